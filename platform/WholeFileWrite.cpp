@@ -1,0 +1,20 @@
+#include "platform/WholeFileWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool replaceFileWhole(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
