@@ -20,6 +20,7 @@
 #include "shell/KeyWatcher.h"
 #include "shell/NextStepBox.h"
 #include "shell/PageNavigator.h"
+#include "shell/PageSetupCommand.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/SidePanel.h"
 #include "shell/ToolPanels.h"
@@ -69,6 +70,11 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tavelle"));
     buildLayout();
     wizardWindow_ = new WizardWindow(this);
+    pageSetup_ = new PageSetupCommand(context_, *wizardWindow_, *documentArea_, this);
+    ToolPalette* palette = sidePanel_->toolPalette();
+    palette->setPageSetupAvailable(true);
+    connect(palette, &ToolPalette::pageSetupRequested, this,
+        [this] { pageSetup_->openForDocument(activeDocument()); });
     buildMenus();
     createTimers();
     keyWatcher_ = new KeyWatcher(

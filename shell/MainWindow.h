@@ -16,6 +16,7 @@ class EditorContext;
 class KeyWatcher;
 class NextStepBox;
 class PageNavigator;
+class PageSetupCommand;
 class QMenu;
 class RecentFilesMenu;
 class SidePanel;
@@ -118,6 +119,7 @@ private:
     RecentFilesMenu* recentFiles_ = nullptr;
     WindowMenu* windowMenu_ = nullptr;
     WizardWindow* wizardWindow_ = nullptr;
+    PageSetupCommand* pageSetup_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
 
     QMenu* helpMenu_ = nullptr;

@@ -5,6 +5,7 @@
 #include "shell/CommandBar.h"
 #include "shell/DocumentArea.h"
 #include "shell/PageNavigator.h"
+#include "shell/PageSetupCommand.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/WindowMenu.h"
 #include "shell/ZoomControl.h"
@@ -127,10 +128,12 @@ void MainWindow::buildFileMenu()
     file->addSeparator();
 
     QMenu* pageSetup = file->addMenu(tr("Pa&ge Setup"));
-    pageSetup->menuAction()->setEnabled(false);
-    currentFileEntries_[0] = addUnavailableEntry(pageSetup, "pageSetupCurrent", QString());
+    currentFileEntries_[0] = addEntry(pageSetup, "pageSetupCurrent", QString());
     currentFileEntries_[1] = pageSetup->addSeparator();
-    addUnavailableEntry(pageSetup, "pageSetupNew", tr("New Files..."));
+    connect(currentFileEntries_[0], &QAction::triggered, this,
+        [this] { pageSetup_->openForDocument(activeDocument()); });
+    connect(addEntry(pageSetup, "pageSetupNew", tr("New Files...")), &QAction::triggered, pageSetup_,
+        &PageSetupCommand::openForNewFiles);
     QMenu* gridSnap = file->addMenu(tr("&Grid and Snap"));
     gridSnap->menuAction()->setEnabled(false);
     currentFileEntries_[2] = addUnavailableEntry(gridSnap, "gridSnapCurrent", QString());
