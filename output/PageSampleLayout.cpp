@@ -12,8 +12,19 @@ using namespace designtypes;
 
 constexpr int kPixels = 1;
 constexpr int kInches = 3;
-// More cards than this in a row or column could not be told apart in the sample.
+// More cards than this in a row or column, or in all, could not be told
+// apart in the sample; the limits keep odd numbers (negative gaps, huge
+// counts) from stalling the wizard while the user types.
 constexpr int kMostCards = 1000;
+constexpr std::size_t kMostShapes = 10000;
+// Lengths are held within this many sample pixels, so that sums of a few of
+// them stay in range whatever was typed.
+constexpr double kFar = 1e8;
+
+int pixels(double v)
+{
+    return roundEven(std::clamp(v, -kFar, kFar));
+}
 
 // A length in millimetres (0 when it cannot be read), so that inch and
 // millimetre setups scale alike.
@@ -43,10 +54,10 @@ struct Axis {
     int at(int k) const
     {
         if (fold)
-            return start + roundEven((k - 1) / 2 * gap * scale + size * (k - 1) * scale);
-        return start + roundEven((size + gap) * (k - 1) * scale);
+            return start + pixels((k - 1) / 2 * gap * scale + size * (k - 1) * scale);
+        return start + pixels((size + gap) * (k - 1) * scale);
     }
-    int length() const { return roundEven(size * scale); }
+    int length() const { return pixels(size * scale); }
 };
 
 // The cards from (row, column) on: one card, or the halves of a folded one.
@@ -65,15 +76,17 @@ void addCard(PageSampleLayout& l, const Axis& x, const Axis& y, int row, int col
 
 void layOutCards(PageSampleLayout& l, const miry_t& m, int units, double scale)
 {
-    const Axis x { roundEven(millimetres(m.leftMargin, units) * scale), millimetres(m.cardWidth, units),
+    const Axis x { pixels(millimetres(m.leftMargin, units) * scale), millimetres(m.cardWidth, units),
         millimetres(m.columnGap, units), m.columnFold != 0, scale };
-    const Axis y { roundEven(millimetres(m.topMargin, units) * scale), millimetres(m.cardHeight, units),
+    const Axis y { pixels(millimetres(m.topMargin, units) * scale), millimetres(m.cardHeight, units),
         millimetres(m.rowGap, units), m.rowFold != 0, scale };
     if (x.length() <= 0 || y.length() <= 0)
         return;
     const int rows = count(m.rows), columns = count(m.columns);
     for (int row = 1; row <= rows && y.at(row) < l.paper.height(); row += y.fold ? 2 : 1) {
-        for (int column = 1; column <= columns && x.at(column) < l.paper.width(); column += x.fold ? 2 : 1) {
+        for (int column = 1;
+             column <= columns && x.at(column) < l.paper.width() && l.cards.size() < kMostShapes;
+             column += x.fold ? 2 : 1) {
             addCard(l, x, y, row, column, rows, columns);
             if (row == 1 && column == 1) {
                 l.firstCard = l.cards.back();
@@ -89,10 +102,9 @@ struct Margins {
 
 Margins marginsOf(const miry_t& m, int units, double scale)
 {
-    return { roundEven(millimetres(m.leftMargin, units) * scale),
-        roundEven(millimetres(m.topMargin, units) * scale),
-        roundEven(millimetres(m.rightMargin, units) * scale),
-        roundEven(millimetres(m.bottomMargin, units) * scale) };
+    return { pixels(millimetres(m.leftMargin, units) * scale),
+        pixels(millimetres(m.topMargin, units) * scale), pixels(millimetres(m.rightMargin, units) * scale),
+        pixels(millimetres(m.bottomMargin, units) * scale) };
 }
 
 void layOutMargins(PageSampleLayout& l, const Margins& g)
@@ -111,24 +123,25 @@ void layOutBrochure(PageSampleLayout& l, const miry_t& m, int units, double scal
         return;
     const double width = millimetres(m.cardWidth, units) * scale;
     const double height = millimetres(m.cardHeight, units) * scale;
-    if (roundEven(width) <= 0 || roundEven(height) <= 0)
+    if (pixels(width) <= 0 || pixels(height) <= 0)
         return;
     const int rows = count(m.rows), columns = count(m.columns);
     for (int i = 0; i < rows && g.top + i * height < l.marginRect.bottom(); ++i) {
-        for (int j = 0; j < columns && g.left + j * width < l.marginRect.right(); ++j) {
-            const QRect panel(g.left + roundEven(j * width), g.top + roundEven(i * height), roundEven(width),
-                roundEven(height));
+        for (int j = 0;
+             j < columns && g.left + j * width < l.marginRect.right() && l.panels.size() < kMostShapes; ++j) {
+            const QRect panel(
+                g.left + pixels(j * width), g.top + pixels(i * height), pixels(width), pixels(height));
             l.panels.push_back(panel.intersected(l.marginRect));
         }
     }
     const QRect& r = l.marginRect;
     for (int k = 1; m.rowFold && k < rows; ++k) {
-        const int y = g.top + roundEven(k * height);
+        const int y = g.top + pixels(k * height);
         if (y > r.top() && y < r.bottom())
             l.panelFolds.emplace_back(r.left(), y, r.right(), y);
     }
     for (int k = 1; m.columnFold && k < columns; ++k) {
-        const int x = g.left + roundEven(k * width);
+        const int x = g.left + pixels(k * width);
         if (x > r.left() && x < r.right())
             l.panelFolds.emplace_back(x, r.top(), x, r.bottom());
     }
@@ -145,7 +158,7 @@ PageSampleLayout layoutPageSample(int designType, const pageset_t& setup, QSize 
         const PageMeasure w = parsePageMeasure(m.paperWidth, units);
         const PageMeasure h = parsePageMeasure(m.paperHeight, units);
         l.actualSize = true;
-        l.paper = QSize(w.ok ? roundEven(w.value) : 0, h.ok ? roundEven(h.value) : 0);
+        l.paper = QSize(w.ok ? pixels(w.value) : 0, h.ok ? pixels(h.value) : 0);
         l.visible = l.paper.width() > 0 && l.paper.height() > 0;
         return l;
     }

@@ -63,6 +63,20 @@ TEST(PageSampleLayout, CardsRepeatWithTheirGapsWhileTheyStartOnThePaper)
     EXPECT_EQ(layoutPageSample(kBusinessCards, p, kPanel).cards.size(), 10u);
 }
 
+// A gap that cancels the card keeps every card on the paper: the count is
+// held so that typing such a value cannot stall the wizard.
+TEST(PageSampleLayout, CardsThatNeverLeaveThePaperAreHeldToALimit)
+{
+    pageset_t p = millimetreSetup(kLabels);
+    miry_t& m = p.current();
+    m.rows = m.columns = "100000";
+    m.columnGap = "-37";
+    m.rowGap = "-18";
+    EXPECT_EQ(layoutPageSample(kLabels, p, kPanel).cards.size(), 10000u);
+    m.leftMargin = "1e300";
+    EXPECT_TRUE(layoutPageSample(kLabels, p, kPanel).cards.empty());
+}
+
 TEST(PageSampleLayout, HalfFoldBrochureFoldsAt148Millimetres)
 {
     pageset_t p = millimetreSetup(kBrochures);
