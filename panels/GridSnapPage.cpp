@@ -81,6 +81,10 @@ GridSnapPage::GridSnapPage(const defaults_t& options, QWidget* parent)
     anchors->setObjectName(QStringLiteral("anchorsHelp"));
     density->setObjectName(QStringLiteral("densityHelp"));
     horizontalHelp_->setObjectName(QStringLiteral("horizontalGridHelp"));
+    // Its room is kept, so that showing it does not squeeze the fields.
+    QSizePolicy keepRoom = horizontalHelp_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    horizontalHelp_->setSizePolicy(keepRoom);
     horizontalHelp_->hide();
     for (QLabel* label : { anchors, density, horizontalHelp_ })
         column->addWidget(label);

@@ -89,10 +89,7 @@ void AnchorStrip::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
     for (const Mark& m : provider_()) {
-        const QRect area = anchorArea(m.at);
-        if ((top_ ? area.left() : area.top()) < 0)
-            continue;
-        p.drawPixmap(area.topLeft(), cachedMark(top_, m.highlighted));
+        p.drawPixmap(anchorArea(m.at).topLeft(), cachedMark(top_, m.highlighted));
         p.setPen(m.highlighted ? kRedStem : kBlueStem);
         if (top_)
             p.drawLine(m.at, 1 + kMarkSize, m.at, kMarkSize + kStemLength);

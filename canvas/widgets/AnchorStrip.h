@@ -25,6 +25,7 @@ public:
         bool highlighted = false; // drawn red
         int index = 0; // in the grid record's list of the strip's direction
     };
+    // The marks to draw, none of which starts before the strip.
     using Provider = std::function<std::vector<Mark>()>;
 
     AnchorStrip(bool top, Provider provider, QWidget* parent);

@@ -81,7 +81,9 @@ std::vector<AnchorStrip::Mark> DocumentWindow::anchorMarks(bool top) const
         m.highlighted = held;
         if (held && anchor_.state == AnchorHold::State::Drag)
             m.at = anchor_.at;
-        marks.push_back(m);
+        // A mark that would start before the strip is neither drawn nor hit.
+        if (m.at - AnchorStrip::kMarkSize / 2 >= 0)
+            marks.push_back(m);
     }
     return marks;
 }

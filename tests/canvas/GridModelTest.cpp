@@ -1,6 +1,8 @@
 // Which items a moving gridline takes along, by the defining coordinates of
 // each kind, worked out by hand.
 #include "canvas/GridModel.h"
+#include "canvas/GridlineSetup.h"
+#include "model/DrawingHeader.h"
 #include "model/ItemKinds.h"
 #include "model/ItemList.h"
 #include "model/ItemRecord.h"
@@ -67,6 +69,22 @@ TEST(GridlineCarry, LeavesHiddenItemsBehind)
     ItemRecord& r = item(list, kinds::kLine, { 100, 0 }, { 100, 50 });
     r.body.hidden = 255;
     EXPECT_TRUE(itemsOnGridline(list, true, 100).empty());
+}
+
+// Snap needs a live gridline in a direction: deleted ones do not count.
+TEST(GridSnap, LeavesADirectionWithoutLiveGridlinesAlone)
+{
+    ItemList list;
+    HeaderBody& h = createHeader(list)->header;
+    h.zoom = 1.0;
+    h.snapX = h.snapY = 1;
+    ItemRecord& grid = *createItem(list, kinds::kGrid);
+    grid.gridListX.push_back(gridlineAt(true, 100));
+    grid.gridListX.back().deleted = 1;
+    grid.gridListY.push_back(gridlineAt(false, 60));
+    grid.gridListY.push_back(gridlineAt(false, 90));
+    grid.gridListY.front().deleted = 1;
+    EXPECT_EQ(snapPoint(list, { 37, 61 }), QPoint(37, 90));
 }
 
 } // namespace
