@@ -51,6 +51,9 @@ enum class Page : int {
     NewClipDialog = 503, // a new clip of the last picture
     EditClipDialog = 510, // the selected clip's boundary
     HelpFirst = 1024,
+    GridHelp = 1028,
+    SnapHelp = 1029,
+    AnchorsHelp = 1042,
     HelpLast = 1080,
 };
 

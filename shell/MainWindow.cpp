@@ -17,6 +17,7 @@
 #include "shell/DocumentArea.h"
 #include "shell/FirstRunPage.h"
 #include "shell/FirstTimeSetup.h"
+#include "shell/GridCommands.h"
 #include "shell/KeyWatcher.h"
 #include "shell/NextStepBox.h"
 #include "shell/PageNavigator.h"
@@ -51,13 +52,6 @@ void oneShot(QTimer& timer, int ms)
 {
     timer.setSingleShot(true);
     timer.setInterval(ms);
-}
-
-// The menu entry of a pair of switches: 0 none, 1 horizontal (x only),
-// 2 vertical (y only), 3 both.
-int entryOf(std::uint8_t x, std::uint8_t y)
-{
-    return (x ? 1 : 0) + (y ? 2 : 0);
 }
 
 } // namespace
@@ -307,23 +301,7 @@ void MainWindow::afterDocumentClosed()
 // the active drawing, or the settings for new files when none is open.
 void MainWindow::refreshGridState()
 {
-    std::uint8_t grid[2], anchors[2], snap[2];
-    if (const DocumentWindow* docWindow = activeDocument(); docWindow && docWindow->header()) {
-        const HeaderBody& h = *docWindow->header();
-        grid[0] = h.showGridX, grid[1] = h.showGridY;
-        anchors[0] = h.showAnchorsX, anchors[1] = h.showAnchorsY;
-        snap[0] = h.snapX, snap[1] = h.snapY;
-    } else {
-        const auto& d = context_.preferences().defaults;
-        grid[0] = d.showGridX, grid[1] = d.showGridY;
-        anchors[0] = d.showAnchorsX, anchors[1] = d.showAnchorsY;
-        snap[0] = d.snapX, snap[1] = d.snapY;
-    }
-    action(QStringLiteral("grid%1").arg(entryOf(grid[0], grid[1])))->setChecked(true);
-    action(QStringLiteral("anchors%1").arg(entryOf(anchors[0], anchors[1])))->setChecked(true);
-    action(QStringLiteral("snap%1").arg(entryOf(snap[0], snap[1])))->setChecked(true);
-    commandBar_->setToggle(UpperButton::Gridlines, grid[0] || grid[1]);
-    commandBar_->setToggle(UpperButton::Snap, snap[0] || snap[1]);
+    gridCommands_->refresh();
 }
 
 void MainWindow::commandButtonClicked(UpperButton button)

@@ -13,6 +13,7 @@ class CommandBar;
 class DocumentArea;
 class DocumentWindow;
 class EditorContext;
+class GridCommands;
 class KeyWatcher;
 class NextStepBox;
 class PageNavigator;
@@ -56,6 +57,7 @@ public:
     WindowMenu& windowMenu() const { return *windowMenu_; }
     // The host of the wizard-style pages, above this window.
     WizardWindow* wizardWindow() const { return wizardWindow_; }
+    GridCommands& gridCommands() const { return *gridCommands_; }
 
     // Commands, as the menus and buttons run them.
     void fileNew();
@@ -120,6 +122,7 @@ private:
     WindowMenu* windowMenu_ = nullptr;
     WizardWindow* wizardWindow_ = nullptr;
     PageSetupCommand* pageSetup_ = nullptr;
+    GridCommands* gridCommands_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
 
     QMenu* helpMenu_ = nullptr;
