@@ -1,6 +1,5 @@
 #include "output/CardImposition.h"
 
-#include "base/Rounding.h"
 #include "output/CardSelection.h"
 #include "output/SheetLayout.h"
 #include "platform/Bitmap24.h"
@@ -11,15 +10,6 @@
 namespace {
 
 constexpr std::uint32_t kWhitePixel = 0xFFFFFFFF; // blue, green, red and the unused byte
-
-// `rect` moved by a wide step, or an empty rectangle when that leaves the 32-bit range.
-QRect movedBy(const QRect& rect, qint64 dx, qint64 dy)
-{
-    const qint64 x = rect.x() + dx, y = rect.y() + dy;
-    if (x != clampToInt32(x) || y != clampToInt32(y))
-        return {};
-    return QRect(int(x), int(y), rect.width(), rect.height());
-}
 
 } // namespace
 
@@ -35,32 +25,32 @@ void fillWhite(Bitmap24& bitmap, const QRect& rect)
 void imposeCards(Bitmap24& sheet, const SheetLayout& layout, const QByteArray& selection)
 {
     const QRect whole(0, 0, sheet.width(), sheet.height());
-    const QRect source = layout.cardSource();
-    const QRect onSheet = source & whole;
+    const WideRect source = layout.cardSource();
+    const QRect onSheet = source.within(whole);
     const CardGrid& grid = layout.grid;
     if (grid.positions() > 1 && !onSheet.isEmpty()) {
         Bitmap24 card(onSheet.width(), onSheet.height());
         bitBlt(card, 0, 0, card.width(), card.height(), sheet, onSheet.x(), onSheet.y());
+        const WideRect cardOnSheet { onSheet.x(), onSheet.y(), onSheet.x() + qint64(onSheet.width()),
+            onSheet.y() + qint64(onSheet.height()) };
         for (int column = 1; column <= grid.columns; ++column)
             for (int row = 1; row <= grid.rows; ++row) {
                 if (row == 1 && column == 1)
                     continue;
-                const QRect target = movedBy(source, layout.stepX(column), layout.stepY(row));
-                if (!target.intersects(whole))
-                    continue;
+                const qint64 dx = layout.stepX(column), dy = layout.stepY(row);
                 if (cardselection::prints(selection, cardselection::positionOf(row, column, grid.columns))) {
-                    const QRect to = movedBy(onSheet, layout.stepX(column), layout.stepY(row));
-                    bitBlt(sheet, to.x(), to.y(), card.width(), card.height(), card, 0, 0);
+                    const WideRect to = cardOnSheet.movedBy(dx, dy);
+                    const QRect visible = to.within(whole);
+                    if (!visible.isEmpty())
+                        bitBlt(sheet, visible.x(), visible.y(), visible.width(), visible.height(), card,
+                            int(visible.x() - to.left), int(visible.y() - to.top));
                 } else {
-                    fillWhite(sheet, target);
+                    fillWhite(sheet, source.movedBy(dx, dy).within(whole));
                 }
             }
     }
     if (!cardselection::prints(selection, 1))
-        fillWhite(sheet,
-            QRect(QPoint(0, 0),
-                QPoint(clampToInt32(qint64(source.x()) + source.width()) - 1,
-                    clampToInt32(qint64(source.y()) + source.height()) - 1)));
+        fillWhite(sheet, WideRect { 0, 0, source.right, source.bottom }.within(whole));
     fillWhite(sheet, QRect(0, 0, std::max(layout.originX, 0), sheet.height()));
     fillWhite(sheet, QRect(0, 0, sheet.width(), std::max(layout.originY, 0)));
 }

@@ -44,12 +44,21 @@ void layOutCards(SheetLayout& s, const HeaderBody& h, const DeviceGeometry& d, c
 
 } // namespace
 
-QRect SheetLayout::cardSource() const
+QRect WideRect::within(const QRect& bounds) const
 {
-    const std::int64_t left = std::int64_t(originX) - bleedX, top = std::int64_t(originY) - bleedY;
-    const std::int64_t width = std::int64_t(cardWidth) + 2 * bleedX, height = std::int64_t(cardHeight) + 2 * bleedY;
-    return QRect(clampToInt32(left), clampToInt32(top), clampToInt32(std::max<std::int64_t>(width, 0)),
-        clampToInt32(std::max<std::int64_t>(height, 0)));
+    const qint64 l = std::max<qint64>(left, bounds.left()), t = std::max<qint64>(top, bounds.top());
+    const qint64 r = std::min<qint64>(right, qint64(bounds.right()) + 1);
+    const qint64 b = std::min<qint64>(bottom, qint64(bounds.bottom()) + 1);
+    if (r <= l || b <= t)
+        return {};
+    return QRect(int(l), int(t), int(r - l), int(b - t));
+}
+
+WideRect SheetLayout::cardSource() const
+{
+    const qint64 left = qint64(originX) - bleedX, top = qint64(originY) - bleedY;
+    return { left, top, left + std::max<qint64>(qint64(cardWidth) + 2 * bleedX, 0),
+        top + std::max<qint64>(qint64(cardHeight) + 2 * bleedY, 0) };
 }
 
 SheetLayout layoutSheet(const HeaderBody& header, const DeviceGeometry& device, const ScreenMetrics& screen)

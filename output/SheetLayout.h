@@ -9,6 +9,16 @@ struct DeviceGeometry;
 struct HeaderBody;
 struct ScreenMetrics;
 
+// A rectangle of device pixels that a damaged header may put anywhere:
+// left and top included, right and bottom excluded, in 64 bits.
+struct WideRect {
+    qint64 left = 0, top = 0, right = 0, bottom = 0;
+
+    WideRect movedBy(qint64 dx, qint64 dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
+    // The part that lies within `bounds`, which a QRect can hold.
+    QRect within(const QRect& bounds) const;
+};
+
 // Where a drawing lands on a sheet bitmap, in device pixels: the scale and
 // origin it is painted at and, for the card family, the cards to copy.
 struct SheetLayout {
@@ -32,7 +42,7 @@ struct SheetLayout {
     int bleedY = 0;
 
     // The first card with its bleed: what is copied to every other position.
-    QRect cardSource() const;
+    WideRect cardSource() const;
     // How far position (row, column), from 1, lies from the first card.
     // Wide, since a damaged header can put positions far off the sheet.
     qint64 stepX(int column) const { return qint64(column - 1) * (qint64(cardWidth) + gapX); }

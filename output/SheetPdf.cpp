@@ -64,6 +64,8 @@ QString writeSheetPdf(const ItemList& items, const QString& title, const QByteAr
             file.cancelWriting();
             return QStringLiteral("the PDF file cannot be started");
         }
+        // Compressed without loss: lines and text stay sharp on paper.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawImage(QPointF(0, 0), sheet.image());
         painter.end();
     }

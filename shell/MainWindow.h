@@ -15,6 +15,7 @@ class DocumentWindow;
 class EditorContext;
 class KeyWatcher;
 class NextStepBox;
+class OutputCommands;
 class PageNavigator;
 class QMenu;
 class RecentFilesMenu;
@@ -55,6 +56,8 @@ public:
     WindowMenu& windowMenu() const { return *windowMenu_; }
     // The host of the wizard-style pages, above this window.
     WizardWindow* wizardWindow() const { return wizardWindow_; }
+    // Print, Print Preview and Export.
+    OutputCommands& output() const { return *output_; }
 
     // Commands, as the menus and buttons run them.
     void fileNew();
@@ -83,6 +86,7 @@ private:
     // Menus (MainWindowMenus.cpp).
     void buildMenus();
     void buildFileMenu();
+    void buildOutputEntries(QMenu* file);
     void buildInsertMenu();
     void buildEditMenu();
     void buildToolsMenu();
@@ -118,6 +122,7 @@ private:
     RecentFilesMenu* recentFiles_ = nullptr;
     WindowMenu* windowMenu_ = nullptr;
     WizardWindow* wizardWindow_ = nullptr;
+    OutputCommands* output_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
 
     QMenu* helpMenu_ = nullptr;

@@ -57,7 +57,14 @@ bool QtSheetPrinter::choose(const QString& title)
     return true;
 }
 
-bool QtSheetPrinter::begin() { return painter_.begin(&printer_); }
+bool QtSheetPrinter::begin()
+{
+    if (!painter_.begin(&printer_))
+        return false;
+    // The print system gets the sheet without JPEG's blur on lines and text.
+    painter_.setRenderHint(QPainter::LosslessImageRendering);
+    return true;
+}
 
 SheetPrinter::Setup QtSheetPrinter::setup() const
 {

@@ -147,6 +147,9 @@ TEST_F(SheetExport, PdfPageIsThePaper)
         const QSizeF page = pdfPageSize(out);
         EXPECT_NEAR(page.width(), c.points.width(), 1.0) << c.name;
         EXPECT_NEAR(page.height(), c.points.height(), 1.0) << c.name;
+        QFile pdf(out);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(pdf.readAll().contains("/DCTDecode")) << c.name << ": the sheet is stored without loss";
     }
 }
 
