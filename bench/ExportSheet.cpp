@@ -35,13 +35,19 @@ void buildSheet(ItemList& items)
         const int r = size(random);
         ItemRecord* item = nullptr;
         switch (i % 4) {
-        case 0: item = addBox(items, c, c + QPoint(r, r), colour(random)); break;
-        case 1: item = addShape(items, kinds::kCircle, { c, c + QPoint(r, 0) }, colour(random), colour(random)); break;
-        case 2:
-            item = addShape(items, kinds::kStar, { c, c + QPoint(r, 0), c + QPoint(r / 3, r / 4) }, colour(random),
-                colour(random));
+        case 0:
+            item = addBox(items, c, c + QPoint(r, r), colour(random));
             break;
-        default: item = addText(items, u"Shadowed text", c, c + QPoint(4 * r, 0), 0, colour(random)); break;
+        case 1:
+            item = addShape(items, kinds::kCircle, { c, c + QPoint(r, 0) }, colour(random), colour(random));
+            break;
+        case 2:
+            item = addShape(items, kinds::kStar, { c, c + QPoint(r, 0), c + QPoint(r / 3, r / 4) },
+                colour(random), colour(random));
+            break;
+        default:
+            item = addText(items, u"Shadowed text", c, c + QPoint(4 * r, 0), 0, colour(random));
+            break;
         }
         item->body.shadowElevation = 8;
         item->body.shadowFade = 6;
@@ -64,8 +70,14 @@ void exportSheetBenchmark(benchmark::State& state, ExportStyle style)
     }
 }
 
-void BM_ExportExact(benchmark::State& state) { exportSheetBenchmark(state, ExportStyle::Exact); }
-void BM_ExportSmooth(benchmark::State& state) { exportSheetBenchmark(state, ExportStyle::Smooth); }
+void BM_ExportExact(benchmark::State& state)
+{
+    exportSheetBenchmark(state, ExportStyle::Exact);
+}
+void BM_ExportSmooth(benchmark::State& state)
+{
+    exportSheetBenchmark(state, ExportStyle::Smooth);
+}
 
 BENCHMARK(BM_ExportExact)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ExportSmooth)->Unit(benchmark::kMillisecond)->MinTime(3.0);

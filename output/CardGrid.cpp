@@ -26,7 +26,8 @@ int effectiveDesignType(const HeaderBody& header)
 
 CardGrid effectiveGrid(const HeaderBody& header)
 {
-    return { halvedByFold(header.rows, header.rowFold != 0), halvedByFold(header.columns, header.columnFold != 0) };
+    return { halvedByFold(header.rows, header.rowFold != 0),
+        halvedByFold(header.columns, header.columnFold != 0) };
 }
 
 bool needsAreaChoice(const HeaderBody* header)

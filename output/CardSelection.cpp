@@ -21,8 +21,14 @@ void toggle(QByteArray& selection, int position)
     c = c == kLeftOut ? kPrinted : kLeftOut;
 }
 
-QByteArray allAreas(int count) { return QByteArray(std::max(count, 0), kPrinted); }
+QByteArray allAreas(int count)
+{
+    return QByteArray(std::max(count, 0), kPrinted);
+}
 
-QByteArray noAreas(int count) { return QByteArray(std::max(count, 0), kLeftOut); }
+QByteArray noAreas(int count)
+{
+    return QByteArray(std::max(count, 0), kLeftOut);
+}
 
 } // namespace cardselection

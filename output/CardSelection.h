@@ -12,7 +12,10 @@ inline constexpr char kLeftOut = 'x';
 inline constexpr char kPrinted = ' ';
 
 // Position k (from 1) of the row and column (from 1) in a grid of `columns`.
-inline int positionOf(int row, int column, int columns) { return (row - 1) * columns + column; }
+inline int positionOf(int row, int column, int columns)
+{
+    return (row - 1) * columns + column;
+}
 
 // Whether position k prints; positions below 1 never do.
 bool prints(const QByteArray& selection, int position);

@@ -14,7 +14,8 @@
 
 namespace {
 
-void paintItems(Bitmap24& sheet, const ItemList& items, const SheetLayout& layout, const ScreenMetrics& screen)
+void paintItems(
+    Bitmap24& sheet, const ItemList& items, const SheetLayout& layout, const ScreenMetrics& screen)
 {
     DrawSurface surface(sheet);
     PaintResources resources(items, screen);

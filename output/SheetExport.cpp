@@ -13,8 +13,9 @@ QString exportSheet(const ItemList& items, const QString& title, const QByteArra
         return QStringLiteral("the drawing has no page setup");
     if (isPdfPath(path))
         return writeSheetPdf(items, title, selection, screen, path, options);
-    const Bitmap24 picture = style == ExportStyle::Smooth ? previewPicture(items, selection, screen, options)
-                                                          : exactExportPicture(items, selection, screen, options);
+    const Bitmap24 picture = style == ExportStyle::Smooth
+        ? previewPicture(items, selection, screen, options)
+        : exactExportPicture(items, selection, screen, options);
     if (picture.isNull())
         return QStringLiteral("the sheet is too large to draw");
     const SaveResult saved = savePicture(picture, path);

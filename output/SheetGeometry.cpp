@@ -12,9 +12,15 @@
 
 namespace {
 
-int previewSide(double pixels) { return std::clamp(roundEven(pixels), 10, kMaxPageSide); }
+int previewSide(double pixels)
+{
+    return std::clamp(roundEven(pixels), 10, kMaxPageSide);
+}
 
-int exportSide(double pixels) { return std::clamp(roundEven(pixels), 1, kMaxPageSide); }
+int exportSide(double pixels)
+{
+    return std::clamp(roundEven(pixels), 1, kMaxPageSide);
+}
 
 // A whole page at 200 dpi for paper the preview cannot use.
 DeviceGeometry fallbackPage(const HeaderBody& header, double widthInches, double heightInches)

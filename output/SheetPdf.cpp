@@ -30,7 +30,8 @@ QPageLayout paperLayout(const PaperInches& paper)
 
 bool isPdfPath(const QString& path)
 {
-    return QFileInfo(path.trimmed()).suffix().trimmed().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    return QFileInfo(path.trimmed()).suffix().trimmed().compare(QLatin1String("pdf"), Qt::CaseInsensitive)
+        == 0;
 }
 
 QString writeSheetPdf(const ItemList& items, const QString& title, const QByteArray& selection,
@@ -70,6 +71,7 @@ QString writeSheetPdf(const ItemList& items, const QString& title, const QByteAr
         painter.end();
     }
     if (!file.commit())
-        return file.errorString().isEmpty() ? QStringLiteral("the file cannot be written") : file.errorString();
+        return file.errorString().isEmpty() ? QStringLiteral("the file cannot be written")
+                                            : file.errorString();
     return {};
 }

@@ -25,8 +25,8 @@ Bitmap24 scaledTo(Bitmap24 sheet, QSize size)
 
 } // namespace
 
-Bitmap24 previewPicture(
-    const ItemList& items, const QByteArray& selection, const ScreenMetrics& screen, const SheetOptions& options)
+Bitmap24 previewPicture(const ItemList& items, const QByteArray& selection, const ScreenMetrics& screen,
+    const SheetOptions& options)
 {
     const ItemRecord* header = findHeader(items);
     if (!header)
@@ -35,12 +35,13 @@ Bitmap24 previewPicture(
     return scaledTo(renderDrawing(items, device, selection, screen, options), screenSizeOf(device, screen));
 }
 
-Bitmap24 exactExportPicture(
-    const ItemList& items, const QByteArray& selection, const ScreenMetrics& screen, const SheetOptions& options)
+Bitmap24 exactExportPicture(const ItemList& items, const QByteArray& selection, const ScreenMetrics& screen,
+    const SheetOptions& options)
 {
     const ItemRecord* header = findHeader(items);
     if (!header)
         return {};
     const DeviceGeometry device = exportGeometry(header->header, screen);
-    return scaledTo(renderDrawing(items, device, selection, screen, options), exportSize(header->header, screen));
+    return scaledTo(
+        renderDrawing(items, device, selection, screen, options), exportSize(header->header, screen));
 }

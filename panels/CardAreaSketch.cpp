@@ -24,9 +24,9 @@ CardAreaSketch::CardAreaSketch(const HeaderBody* header, QByteArray selection, Q
     if (header) {
         const HeaderBody& h = *header;
         const double px = h.pixelsPerUnitX, py = h.pixelsPerUnitY;
-        layout_ = { double(roundEven(h.paperWidth * px)), double(roundEven(h.paperHeight * py)), h.leftMargin * px,
-            h.topMargin * py, h.cardWidth * px * (h.columnFold ? 2 : 1), h.cardHeight * py * (h.rowFold ? 2 : 1),
-            h.columnGap * px, h.rowGap * py };
+        layout_ = { double(roundEven(h.paperWidth * px)), double(roundEven(h.paperHeight * py)),
+            h.leftMargin * px, h.topMargin * py, h.cardWidth * px * (h.columnFold ? 2 : 1),
+            h.cardHeight * py * (h.rowFold ? 2 : 1), h.columnGap * px, h.rowGap * py };
         grid_ = effectiveGrid(h);
     }
     setMinimumSize(240, 240);
@@ -53,7 +53,10 @@ void CardAreaSketch::rescale()
         roundEven(scale_ * layout_.paperHeight) + 2 * grid_.rows });
 }
 
-void CardAreaSketch::viewResized() { rescale(); }
+void CardAreaSketch::viewResized()
+{
+    rescale();
+}
 
 QRect CardAreaSketch::areaRect(int row, int column) const
 {

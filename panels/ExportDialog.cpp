@@ -57,8 +57,8 @@ QString chooseExportFile(QWidget* parent, EditorContext& context)
     return path;
 }
 
-bool writeExport(QWidget*, EditorContext& context, const QString& path, const Bitmap24& picture,
-    const SheetSource& source)
+bool writeExport(
+    QWidget*, EditorContext& context, const QString& path, const Bitmap24& picture, const SheetSource& source)
 {
     QString failure;
     if (isPdfPath(path)) {

@@ -32,12 +32,15 @@ std::vector<HintLine> readyTexts()
 {
     return {
         HintLine::plain(PrintPreview::tr("The preview is scaled to fit your screen.")),
-        HintLine::plain(PrintPreview::tr("Your printer will make a sharper print than what you can see on your "
-                                         "screen, so verify only the layout, not the quality of the print preview.")),
-        HintLine::plain(PrintPreview::tr("Most printers cannot print on the edges of the paper and leave some small "
-                                         "margins blank. The preview shows the entire image, including the margins.")),
-        HintLine::linked(PrintPreview::tr("You can export the preview into a file that you can display in the Web "
-                                          "browser or show in an email message."),
+        HintLine::plain(
+            PrintPreview::tr("Your printer will make a sharper print than what you can see on your "
+                             "screen, so verify only the layout, not the quality of the print preview.")),
+        HintLine::plain(
+            PrintPreview::tr("Most printers cannot print on the edges of the paper and leave some small "
+                             "margins blank. The preview shows the entire image, including the margins.")),
+        HintLine::linked(
+            PrintPreview::tr("You can export the preview into a file that you can display in the Web "
+                             "browser or show in an email message."),
             PrintPreview::tr("export"), PrintPreview::kExportLink),
     };
 }
@@ -50,7 +53,10 @@ void PreviewSheetView::setPicture(const QImage& picture)
     setSheetSize(picture.size());
 }
 
-void PreviewSheetView::paintSheet(QPainter& painter, QPoint origin) { painter.drawImage(origin, picture_); }
+void PreviewSheetView::paintSheet(QPainter& painter, QPoint origin)
+{
+    painter.drawImage(origin, picture_);
+}
 
 PrintPreview::PrintPreview(EditorContext& context, SheetSource source, bool exportWhenReady, QWidget* parent)
     : QWidget(parent)

@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PrintSelection::PrintSelection(const HeaderBody* header, const QByteArray& selection, Mode mode, QWidget* parent)
+PrintSelection::PrintSelection(
+    const HeaderBody* header, const QByteArray& selection, Mode mode, QWidget* parent)
     : QWidget(parent)
     , mode_(mode)
 {
@@ -22,16 +23,20 @@ PrintSelection::PrintSelection(const HeaderBody* header, const QByteArray& selec
     hints_->setObjectName(QStringLiteral("printSelectionHints"));
     hints_->setFixedWidth(220);
     hints_->setLines({
-        HintLine::plain(tr("The software will arrange your design into rows and columns. Select the areas you do "
-                           "or do not want to print by clicking inside the rectangles.")),
-        HintLine::linked(tr("Click here to select all areas. Then, you can quickly select the areas you do not "
-                            "want to print."),
+        HintLine::plain(
+            tr("The software will arrange your design into rows and columns. Select the areas you do "
+               "or do not want to print by clicking inside the rectangles.")),
+        HintLine::linked(
+            tr("Click here to select all areas. Then, you can quickly select the areas you do not "
+               "want to print."),
             tr("all areas"), kAllAreasLink),
-        HintLine::linked(tr("Click here to select no areas. Then, you can quickly select the areas you want to "
-                            "print."),
+        HintLine::linked(
+            tr("Click here to select no areas. Then, you can quickly select the areas you want to "
+               "print."),
             tr("no areas"), kNoAreasLink),
-        HintLine::plain(tr("The areas under the red rectangles will print. The crossed-out areas will not print. "
-                           "This layout is symbolic (not drawn to exact scale).")),
+        HintLine::plain(
+            tr("The areas under the red rectangles will print. The crossed-out areas will not print. "
+               "This layout is symbolic (not drawn to exact scale).")),
     });
     left->addWidget(hints_);
     left->addStretch(1);
@@ -42,7 +47,10 @@ PrintSelection::PrintSelection(const HeaderBody* header, const QByteArray& selec
     connect(hints_, &HintBox::linkChosen, this, &PrintSelection::followLink);
 }
 
-const QByteArray& PrintSelection::selection() const { return sketch_->selection(); }
+const QByteArray& PrintSelection::selection() const
+{
+    return sketch_->selection();
+}
 
 void PrintSelection::followLink(const QString& link)
 {
@@ -53,7 +61,10 @@ void PrintSelection::followLink(const QString& link)
         sketch_->setSelection(cardselection::noAreas(count));
 }
 
-void PrintSelection::confirm() { emit chosen(selection(), mode_); }
+void PrintSelection::confirm()
+{
+    emit chosen(selection(), mode_);
+}
 
 PrintSelection* showPrintSelection(WizardWindow& host, const HeaderBody* header, const QByteArray& selection,
     PrintSelection::Mode mode, std::function<void(const QByteArray&)> onChosen)
@@ -67,8 +78,8 @@ PrintSelection* showPrintSelection(WizardWindow& host, const HeaderBody* header,
             host.closePage();
             onChosen(kept);
         });
-    const QString button = mode == PrintSelection::Mode::Print ? PrintSelection::tr("&Print")
-                                                               : PrintSelection::tr("Pre&view");
+    const QString button
+        = mode == PrintSelection::Mode::Print ? PrintSelection::tr("&Print") : PrintSelection::tr("Pre&view");
     if (!host.showPage(std::move(owned), PrintSelection::tr("Options"), button))
         return nullptr;
     return page;

@@ -20,7 +20,8 @@ public:
     // What the host's first button does with the choice.
     enum class Mode { Print, Preview };
 
-    PrintSelection(const HeaderBody* header, const QByteArray& selection, Mode mode, QWidget* parent = nullptr);
+    PrintSelection(
+        const HeaderBody* header, const QByteArray& selection, Mode mode, QWidget* parent = nullptr);
 
     Mode mode() const { return mode_; }
     const QByteArray& selection() const;

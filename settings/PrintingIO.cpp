@@ -9,27 +9,34 @@ namespace settingssections {
 
 namespace {
 
-const QString kCropMarks = QStringLiteral("cropMarks");
+    const QString kCropMarks = QStringLiteral("cropMarks");
 
-// Printer names may hold any character, value names only plain words: each
-// calibration is a numbered pair of a name and its two offsets.
-QString printerName(int n) { return QStringLiteral("printer%1").arg(n); }
-QString offsetName(int n) { return QStringLiteral("offset%1").arg(n); }
+    // Printer names may hold any character, value names only plain words: each
+    // calibration is a numbered pair of a name and its two offsets.
+    QString printerName(int n)
+    {
+        return QStringLiteral("printer%1").arg(n);
+    }
+    QString offsetName(int n)
+    {
+        return QStringLiteral("offset%1").arg(n);
+    }
 
-// Offsets a hand-edited file may hold that no sheet could use are ignored.
-constexpr double kMostOffsetMm = 1000.0;
+    // Offsets a hand-edited file may hold that no sheet could use are ignored.
+    constexpr double kMostOffsetMm = 1000.0;
 
-std::optional<PrinterCalibration> parseOffsets(const QString& text)
-{
-    const QStringList parts = text.simplified().split(u' ');
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool okX = false, okY = false;
-    const PrinterCalibration c { parts[0].toDouble(&okX), parts[1].toDouble(&okY) };
-    if (!okX || !okY || !(std::fabs(c.offsetXMm) <= kMostOffsetMm) || !(std::fabs(c.offsetYMm) <= kMostOffsetMm))
-        return std::nullopt;
-    return c;
-}
+    std::optional<PrinterCalibration> parseOffsets(const QString& text)
+    {
+        const QStringList parts = text.simplified().split(u' ');
+        if (parts.size() != 2)
+            return std::nullopt;
+        bool okX = false, okY = false;
+        const PrinterCalibration c { parts[0].toDouble(&okX), parts[1].toDouble(&okY) };
+        if (!okX || !okY || !(std::fabs(c.offsetXMm) <= kMostOffsetMm)
+            || !(std::fabs(c.offsetYMm) <= kMostOffsetMm))
+            return std::nullopt;
+        return c;
+    }
 
 } // namespace
 
@@ -65,7 +72,9 @@ void writePrinting(const Preferences& preferences, SettingsStore& store)
         ++n;
         store.writeString(group, printerName(n), it.key());
         store.writeString(group, offsetName(n),
-            QStringLiteral("%1 %2").arg(it.value().offsetXMm, 0, 'g', 10).arg(it.value().offsetYMm, 0, 'g', 10));
+            QStringLiteral("%1 %2")
+                .arg(it.value().offsetXMm, 0, 'g', 10)
+                .arg(it.value().offsetYMm, 0, 'g', 10));
     }
 }
 

@@ -33,11 +33,14 @@ SheetSource sourceOf(DocumentWindow* docWindow)
 QString failureText(PrintOutcome outcome)
 {
     switch (outcome) {
-    case PrintOutcome::Refused: return OutputCommands::tr("The printer did not accept the print job.");
+    case PrintOutcome::Refused:
+        return OutputCommands::tr("The printer did not accept the print job.");
     case PrintOutcome::TooLarge:
         return OutputCommands::tr("The sheet is too large to print at this printer's resolution.");
-    case PrintOutcome::Failed: return OutputCommands::tr("The print job failed.");
-    default: return {};
+    case PrintOutcome::Failed:
+        return OutputCommands::tr("The print job failed.");
+    default:
+        return {};
     }
 }
 
@@ -131,11 +134,12 @@ PrintPreview* OutputCommands::openPreview(DocumentWindow* docWindow, bool export
     if (!docWindow)
         return nullptr;
     QPointer<DocumentWindow> target = docWindow;
-    PrintPreview* page = showPrintPreview(host_, context_, sourceOf(docWindow), exportWhenReady, [this, target] {
-        // The window may have been closed while its preview showed.
-        if (target)
-            print(target);
-    });
+    PrintPreview* page
+        = showPrintPreview(host_, context_, sourceOf(docWindow), exportWhenReady, [this, target] {
+              // The window may have been closed while its preview showed.
+              if (target)
+                  print(target);
+          });
     if (page) {
         page->exportIcon()->setIcon(commandIcon(UpperButton::Export));
         page->printIcon()->setIcon(commandIcon(UpperButton::Print));
@@ -157,4 +161,7 @@ void OutputCommands::exportExact(DocumentWindow* docWindow)
     writeExport(parentWindow_, context_, path, picture, sourceOf(docWindow));
 }
 
-void OutputCommands::exportSmooth(DocumentWindow* docWindow) { openPreview(docWindow, true); }
+void OutputCommands::exportSmooth(DocumentWindow* docWindow)
+{
+    openPreview(docWindow, true);
+}

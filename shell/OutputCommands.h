@@ -53,8 +53,8 @@ private:
     void printLater(DocumentWindow* docWindow);
     // Runs `then` on the window, after "Prepare Print" (chosen = true) when
     // its sheet has several positions, else at once.
-    void afterAreaChoice(
-        DocumentWindow* docWindow, PrintSelection::Mode mode, std::function<void(DocumentWindow*, bool)> then);
+    void afterAreaChoice(DocumentWindow* docWindow, PrintSelection::Mode mode,
+        std::function<void(DocumentWindow*, bool)> then);
 
     EditorContext& context_;
     WizardWindow& host_;

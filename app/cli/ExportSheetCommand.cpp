@@ -34,8 +34,8 @@ int runExportCommand(const CommandLine& line, const EditorContext& context)
         return fail(QString("cannot open %1: no drawing header").arg(line.file));
     refreshItemBoxes(items, context.screen());
     const ExportStyle style = line.smooth ? ExportStyle::Smooth : ExportStyle::Exact;
-    const QString failure
-        = exportSheet(items, QFileInfo(line.file).completeBaseName(), {}, context.screen(), line.output, style);
+    const QString failure = exportSheet(
+        items, QFileInfo(line.file).completeBaseName(), {}, context.screen(), line.output, style);
     if (!failure.isNull())
         return fail(QString("cannot write %1: %2").arg(line.output, failure));
     return 0;

@@ -61,7 +61,8 @@ void PlacementPage::showPrinter(const QString& printer)
     if (printer != printer_)
         keepShownValues();
     printer_ = printer;
-    printerLabel_->setText(tr("Where the sheet lands on %1:").arg(printer.isEmpty() ? tr("this printer") : printer));
+    printerLabel_->setText(
+        tr("Where the sheet lands on %1:").arg(printer.isEmpty() ? tr("this printer") : printer));
     const PrinterCalibration c = settings_.calibrationOf(printer);
     offsetX_->setValue(c.offsetXMm);
     offsetY_->setValue(c.offsetYMm);

@@ -18,7 +18,8 @@ bool PrinterDialogQt::exec(QPrinter& printer, PrintSettings& settings, QWidget* 
     // where the platform's dialog has such a list.
     if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
         QObject::connect(printers, &QComboBox::currentTextChanged, placement, [placement, printers] {
-            const bool toFile = printers->currentData().isNull() && printers->currentIndex() == printers->count() - 1;
+            const bool toFile
+                = printers->currentData().isNull() && printers->currentIndex() == printers->count() - 1;
             placement->showPrinter(toFile ? QStringLiteral("PDF file") : printers->currentText());
         });
     if (dialog.exec() != QDialog::Accepted)

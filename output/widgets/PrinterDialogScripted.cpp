@@ -5,7 +5,8 @@
 bool PrinterDialogScripted::exec(QPrinter& printer, PrintSettings& settings, QWidget*)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    calls.append({ printer.docName(), printer.pageLayout().pageSize(), settings.calibrationOf(printerKey(printer)) });
+    calls.append(
+        { printer.docName(), printer.pageLayout().pageSize(), settings.calibrationOf(printerKey(printer)) });
     if (answers_.isEmpty())
         return false;
     const Answer answer = answers_.takeFirst();

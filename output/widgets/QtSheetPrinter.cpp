@@ -26,7 +26,8 @@ QPageLayout paperLayout(const PaperInches& paper)
 
 } // namespace
 
-QtSheetPrinter::QtSheetPrinter(PrinterDialog& dialog, PrintSettings& settings, PaperInches paper, QWidget* parent)
+QtSheetPrinter::QtSheetPrinter(
+    PrinterDialog& dialog, PrintSettings& settings, PaperInches paper, QWidget* parent)
     : dialog_(dialog)
     , settings_(settings)
     , parent_(parent)
@@ -86,7 +87,10 @@ void QtSheetPrinter::sendTile(QPoint at, const Bitmap24& tile)
     painter_.drawImage(at, tile.image());
 }
 
-bool QtSheetPrinter::end() { return painter_.end(); }
+bool QtSheetPrinter::end()
+{
+    return painter_.end();
+}
 
 void QtSheetPrinter::abort()
 {
@@ -98,8 +102,12 @@ void QtSheetPrinter::abort()
 int QtSheetPrinter::sheets() const
 {
     // Printers make their copies themselves; a file gets one page per copy.
-    const bool fileOrPlain = printer_.outputFormat() == QPrinter::PdfFormat || !printer_.supportsMultipleCopies();
+    const bool fileOrPlain
+        = printer_.outputFormat() == QPrinter::PdfFormat || !printer_.supportsMultipleCopies();
     return fileOrPlain ? printer_.copyCount() : 1;
 }
 
-void QtSheetPrinter::nextSheet() { printer_.newPage(); }
+void QtSheetPrinter::nextSheet()
+{
+    printer_.newPage();
+}

@@ -12,11 +12,13 @@ inline QSizeF pdfPageSize(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    static const QRegularExpression box(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
+    static const QRegularExpression box(
+        R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
     const QRegularExpressionMatch m = box.match(QString::fromLatin1(f.readAll()));
     if (!m.hasMatch())
         return {};
-    return { m.captured(3).toDouble() - m.captured(1).toDouble(), m.captured(4).toDouble() - m.captured(2).toDouble() };
+    return { m.captured(3).toDouble() - m.captured(1).toDouble(),
+        m.captured(4).toDouble() - m.captured(2).toDouble() };
 }
 
 // The number of pages of a PDF file written in one go (no updates).

@@ -18,13 +18,15 @@ void expectProbes(const Bitmap24& sheet, std::initializer_list<Probe> probes, co
 {
     ASSERT_FALSE(sheet.isNull()) << name;
     for (const Probe& p : probes)
-        EXPECT_EQ(sheet.pixel(p.at.x(), p.at.y()), p.colour)
-            << name << " at " << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(sheet.pixel(p.at.x(), p.at.y()), p.colour) << name << " at " << p.at.x() << "," << p.at.y();
 }
 
 // The centre of business card (row, column) on the A4 sheet at 254 dpi:
 // cards of 740 x 520 pixels from the margins 310, 180, no gaps.
-QPoint cardCentre(int row, int column) { return { 310 + (column - 1) * 740 + 370, 180 + (row - 1) * 520 + 260 }; }
+QPoint cardCentre(int row, int column)
+{
+    return { 310 + (column - 1) * 740 + 370, 180 + (row - 1) * 520 + 260 };
+}
 
 TEST(RenderDrawing, BusinessCardsPrintAtEveryChosenPosition)
 {
@@ -52,8 +54,8 @@ TEST(RenderDrawing, BusinessCardsPrintAtEveryChosenPosition)
                 EXPECT_EQ(sheet.pixel(centre.x(), centre.y()), out ? kWhite : kRed)
                     << c.name << ": row " << row << ", column " << column;
             }
-        expectProbes(sheet, { { { 150, 500 }, kWhite }, { { 700, 2850 }, kWhite }, { { 1900, 500 }, kWhite } },
-            c.name);
+        expectProbes(sheet,
+            { { { 150, 500 }, kWhite }, { { 700, 2850 }, kWhite }, { { 1900, 500 }, kWhite } }, c.name);
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(SheetExport, PicturesHaveTheSheetsSizeInBothStyles)
         for (const ExportStyle style : { ExportStyle::Exact, ExportStyle::Smooth }) {
             const char* styleName = style == ExportStyle::Exact ? "Exact" : "Smooth";
             const QString out = path("sheet.png");
-            ASSERT_TRUE(exportSheet(list, "t", "", kScreen, out, style).isNull()) << c.name << ", " << styleName;
+            ASSERT_TRUE(exportSheet(list, "t", "", kScreen, out, style).isNull())
+                << c.name << ", " << styleName;
             EXPECT_EQ(QImage(out).size(), c.size) << c.name << ", " << styleName;
         }
     }
@@ -178,7 +179,8 @@ TEST_F(SheetExport, AFailedExportLeavesTheOldFileAndNoOther)
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), "old") << name;
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << QDir(dir.path()).entryList().join(' ').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3)
+        << QDir(dir.path()).entryList().join(' ').toStdString();
 
     ItemList noHeader;
     EXPECT_FALSE(exportSheet(noHeader, "t", "", kScreen, path("none.jpg"), ExportStyle::Exact).isEmpty());

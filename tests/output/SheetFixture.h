@@ -19,7 +19,8 @@ namespace sheetfixture {
 
 using renderfixture::kScreen;
 
-inline ItemRecord* addPage(ItemList& list, int type, int unitsCode, const std::function<void(miry_t&)>& edit = {})
+inline ItemRecord* addPage(
+    ItemList& list, int type, int unitsCode, const std::function<void(miry_t&)>& edit = {})
 {
     ItemRecord* header = createHeader(list);
     pageset_t setup = factoryPageSetup(type, unitsCode);
@@ -42,7 +43,10 @@ inline DeviceGeometry a4Device(double dpi = 254)
 }
 
 // Canvas units (96 dpi screen pixels) of a length in millimetres.
-inline int mm(double millimetres) { return int(millimetres / 25.4 * 96 + 0.5); }
+inline int mm(double millimetres)
+{
+    return int(millimetres / 25.4 * 96 + 0.5);
+}
 
 inline constexpr std::uint32_t kRed = 0x0000FF;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;

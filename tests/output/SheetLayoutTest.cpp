@@ -23,7 +23,8 @@ TEST(CardGrid, FoldsHalveTheirDirectionAndAreaChoiceFollowsTheGrid)
     };
     const Case cases[] = {
         { "business cards 5 x 2", designtypes::kBusinessCards, 5, 2, false, false, { 5, 2 }, true },
-        { "greeting cards with a column fold", designtypes::kGreetingCards, 2, 2, false, true, { 2, 1 }, true },
+        { "greeting cards with a column fold", designtypes::kGreetingCards, 2, 2, false, true, { 2, 1 },
+            true },
         { "tent cards with a row fold", designtypes::kTentCards, 4, 1, true, false, { 2, 1 }, true },
         { "one folded card stays one", designtypes::kGreetingCards, 1, 1, true, true, { 1, 1 }, false },
         { "odd count halves down", designtypes::kGreetingCards, 3, 5, true, true, { 1, 2 }, true },
@@ -99,12 +100,12 @@ TEST(SheetGeometry, PreviewAndExportSizesByUnitsAndType)
             { 96, 96, 0, 0, 350, 250 }, { 350, 250 }, { 350, 250 } },
         { "banner 468 x 60", designtypes::kDigitalImages, units::kPixels, paper("468", "60"),
             { 96, 96, 0, 0, 468, 60 }, { 468, 60 }, { 468, 60 } },
-        { "a 5-pixel image previews on 10 pixels", designtypes::kDigitalImages, units::kPixels, paper("5", "4"),
-            { 96, 96, 0, 0, 10, 10 }, { 10, 10 }, { 5, 4 } },
+        { "a 5-pixel image previews on 10 pixels", designtypes::kDigitalImages, units::kPixels,
+            paper("5", "4"), { 96, 96, 0, 0, 10, 10 }, { 10, 10 }, { 5, 4 } },
         { "inch paper under 2 inches shows a Letter page", designtypes::kIllustrations, units::kInches,
             paper("1 1/2", "3"), { 200, 200, 0, 0, 1700, 2200 }, { 816, 1056 }, { 816, 1056 } },
-        { "A0 is held to 32000 pixels", designtypes::kIllustrations, units::kMillimetres, paper("841", "5000"),
-            { 200, 200, 0, 0, 6622, 32000 }, { 3179, 15360 }, { 3179, 15360 } },
+        { "A0 is held to 32000 pixels", designtypes::kIllustrations, units::kMillimetres,
+            paper("841", "5000"), { 200, 200, 0, 0, 6622, 32000 }, { 3179, 15360 }, { 3179, 15360 } },
     };
     for (const Case& c : cases) {
         ItemList list;
@@ -195,8 +196,9 @@ TEST(SheetLayout, OriginByDesignTypeAndPrintableOffset)
         EXPECT_DOUBLE_EQ(s.scaleX, 254 / 96.0) << c.name;
     }
     ItemList cards;
-    const SheetLayout s = layoutSheet(addPage(cards, designtypes::kBusinessCards, units::kMillimetres)->header,
-        DeviceGeometry { 254, 254, 0, 0, 2100, 2970 }, kScreen);
+    const SheetLayout s
+        = layoutSheet(addPage(cards, designtypes::kBusinessCards, units::kMillimetres)->header,
+            DeviceGeometry { 254, 254, 0, 0, 2100, 2970 }, kScreen);
     EXPECT_EQ(s.grid, (CardGrid { 5, 2 }));
     EXPECT_EQ(QSize(s.cardWidth, s.cardHeight), QSize(740, 520));
     EXPECT_EQ(s.stepX(2), 740);

@@ -22,8 +22,8 @@ protected:
     {
         ItemList items;
         sheetfixture::addPage(items, type, unitsCode, edit);
-        renderfixture::addBox(items, { 10, 10 }, { sheetfixture::mm(74) - 10, sheetfixture::mm(52) - 10 },
-            sheetfixture::kRed);
+        renderfixture::addBox(
+            items, { 10, 10 }, { sheetfixture::mm(74) - 10, sheetfixture::mm(52) - 10 }, sheetfixture::kRed);
         const QString path = folder() + QStringLiteral("/drawing%1.tvle").arg(++drawings_);
         EXPECT_TRUE(writeDrawing(path, items));
         DocumentWindow* docWindow = window->openDocument(path);
@@ -31,7 +31,10 @@ protected:
         return docWindow;
     }
 
-    DocumentWindow* openBusinessCards() { return openLaidOut(designtypes::kBusinessCards, units::kMillimetres); }
+    DocumentWindow* openBusinessCards()
+    {
+        return openLaidOut(designtypes::kBusinessCards, units::kMillimetres);
+    }
 
     template <class Page> Page* hostPage() const
     {

@@ -145,7 +145,8 @@ TEST_F(PreviewExport, AFileThatCannotBeWrittenIsReported)
     trigger("exportExact");
     ASSERT_EQ(prompt.asked.size(), 1);
     EXPECT_EQ(prompt.asked[0].kind, UserPrompt::Kind::Error);
-    EXPECT_TRUE(prompt.asked[0].text.startsWith(exportdialog::kCannotExport)) << prompt.asked[0].text.toStdString();
+    EXPECT_TRUE(prompt.asked[0].text.startsWith(exportdialog::kCannotExport))
+        << prompt.asked[0].text.toStdString();
 }
 
 TEST_F(PreviewExport, SmoothExportSavesThePictureThePreviewShows)

@@ -35,11 +35,14 @@ TEST_F(PrintCommand, PrintsTenBusinessCardsToAPdfWithTwoLeftOut)
     EXPECT_EQ(page->sketch()->grid(), (CardGrid { 5, 2 }));
     EXPECT_EQ(page->hints()->texts(),
         (QStringList {
-            "The software will arrange your design into rows and columns. Select the areas you do or do not want "
+            "The software will arrange your design into rows and columns. Select the areas you do or do not "
+            "want "
             "to print by clicking inside the rectangles.",
-            "Click here to select all areas. Then, you can quickly select the areas you do not want to print.",
+            "Click here to select all areas. Then, you can quickly select the areas you do not want to "
+            "print.",
             "Click here to select no areas. Then, you can quickly select the areas you want to print.",
-            "The areas under the red rectangles will print. The crossed-out areas will not print. This layout is "
+            "The areas under the red rectangles will print. The crossed-out areas will not print. This "
+            "layout is "
             "symbolic (not drawn to exact scale).",
         }));
     clickArea(page, 1, 1);
