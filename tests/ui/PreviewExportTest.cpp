@@ -6,6 +6,8 @@
 #include "panels/HintBox.h"
 #include "panels/PrintPreview.h"
 #include "panels/PrintSelection.h"
+#include "shell/CommandBar.h"
+#include "shell/CommandButton.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -186,6 +188,23 @@ TEST_F(PreviewExport, ThePrintIconClosesThePreviewAndPrintsTheWindow)
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->mode(), PrintSelection::Mode::Print);
     EXPECT_EQ(choice->selection(), "x");
+}
+
+TEST_F(PreviewExport, TheUpperMenusExportAndPrintButtonsRunTheirCommands)
+{
+    CommandBar* bar = window->commandBar();
+    DocumentWindow* doc = openBusinessCards();
+    ASSERT_TRUE(bar->button(UpperButton::Export)->isEnabled());
+    ASSERT_TRUE(bar->button(UpperButton::Print)->isEnabled());
+    QTest::mouseClick(bar->button(UpperButton::Export), Qt::LeftButton);
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    EXPECT_EQ(dialogs.calls[0].request.title, "Export");
+    QTest::mouseClick(bar->button(UpperButton::Print), Qt::LeftButton);
+    EXPECT_NE(waitForPage<PrintSelection>(), nullptr);
+    window->wizardWindow()->reject();
+    doc->closeWithoutQuestions();
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return !bar->button(UpperButton::Print)->isEnabled(); }, 2000));
+    EXPECT_FALSE(bar->button(UpperButton::Export)->isEnabled());
 }
 
 TEST_F(PreviewExport, APreviewWhoseWindowClosedPrintsNothing)
