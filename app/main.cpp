@@ -1,5 +1,6 @@
 #include "app/cli/CliSupport.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/ExportSheetCommand.h"
 #include "app/cli/InfoCommand.h"
 #include "app/cli/RenderCommand.h"
 #include "base/ScreenMetrics.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     switch (line.mode) {
     case CommandLine::Mode::Info: return runWindowless(argc, argv, line, runInfoCommand);
     case CommandLine::Mode::Render: return runWindowless(argc, argv, line, runRenderCommand);
+    case CommandLine::Mode::Export: return runWindowless(argc, argv, line, runExportCommand);
     case CommandLine::Mode::Editor: break;
     }
     return runWithWindows(argc, argv, line);

@@ -26,6 +26,19 @@ public:
     // The chosen path, or empty when the user cancelled. The dialog does not
     // ask about replacing an existing file: the caller asks that itself.
     virtual QString saveFile(QWidget* parent, const Request& request) = 0;
+
+    // A save dialog's answer with the filter that was selected when the user
+    // chose (0-based), for callers that remember it.
+    struct SaveChoice {
+        QString path; // empty when the user cancelled
+        int filterIndex = 0;
+    };
+    // As saveFile; while a filter naming one extension is selected, a name
+    // typed without one gets that extension.
+    virtual SaveChoice saveFileChoosingFilter(QWidget* parent, const Request& request)
+    {
+        return { saveFile(parent, request), request.filterIndex };
+    }
 };
 
 // The filter of drawing files and its default extension.

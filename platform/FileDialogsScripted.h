@@ -10,8 +10,11 @@ class FileDialogsScripted : public FileDialogs {
 public:
     QString openFile(QWidget* parent, const Request& request) override;
     QString saveFile(QWidget* parent, const Request& request) override;
+    // Answers with the queued path and filter; an answer queued without a
+    // filter keeps the request's.
+    SaveChoice saveFileChoosingFilter(QWidget* parent, const Request& request) override;
 
-    void queueAnswer(const QString& path) { answers_.append(path); }
+    void queueAnswer(const QString& path, int filterIndex = -1) { answers_.append({ path, filterIndex }); }
 
     struct Call {
         bool save = false;
@@ -20,6 +23,6 @@ public:
     QList<Call> calls;
 
 private:
-    QString next(bool save, const Request& request);
-    QList<QString> answers_;
+    SaveChoice next(bool save, const Request& request);
+    QList<SaveChoice> answers_;
 };

@@ -18,6 +18,7 @@ inline const QString kCustomShadows = QStringLiteral("CustomShadows");
 inline const QString kCustomDirections = QStringLiteral("CustomDirections");
 inline const QString kCustomAngles = QStringLiteral("CustomAngles");
 inline const QString kCustomSizes = QStringLiteral("CustomSizes");
+inline const QString kPrinting = QStringLiteral("Printing");
 } // namespace settingsgroups
 
 // The per-user settings file: an INI file, by default Tavelle/Tavelle.conf in

@@ -79,7 +79,7 @@ template <class V> void visitCustomSettings(V& v)
     v.integer(QStringLiteral("bpolyshape"), p.curveShape);
     v.integer(QStringLiteral("bpolystate"), p.curveToolShape);
     v.integer(QStringLiteral("picndx"), p.pictureFileType, 1, 7);
-    v.integer(QStringLiteral("expndx"), p.exportFileType, 1, 2);
+    v.integer(QStringLiteral("expndx"), p.exportFileType, 1, 4);
     v.integer(QStringLiteral("clframe"), p.clipFrame, 0, 1);
     v.integer(QStringLiteral("clshadw"), p.clipShadow, 0, 1);
     v.integer(QStringLiteral("frcolor"), p.clipFrameColor);

@@ -2,6 +2,7 @@
 
 #include "base/ScreenMetrics.h"
 #include "output/PageSetup.h"
+#include "output/PrintSettings.h"
 #include "settings/CustomListRecords.h"
 #include "settings/DefaultsRecords.h"
 #include "settings/RecentColors.h"
@@ -126,7 +127,7 @@ public:
 
     // Pictures, clips and dialogs.
     std::int32_t pictureFileType = 1; // file type last chosen for insertion, 1..7
-    std::int32_t exportFileType = 1; // file type last chosen for export, 1..2
+    std::int32_t exportFileType = 1; // file type last chosen for export: 1 JPEG, 2 BMP, 3 PNG, 4 PDF
     std::int32_t clipFrame = 0; // 1: new clips get a frame
     std::int32_t clipShadow = 0; // 1: new clips get a shadow
     std::int32_t clipFrameColor = 0;
@@ -142,6 +143,9 @@ public:
     std::int32_t lineSurface = 0;
     std::int32_t textSurface = 0;
     std::int32_t shapeSurface = 0;
+
+    // Printer calibrations and crop marks.
+    PrintSettings printing;
 
     // Folders of the Open/Save As, export and picture dialogs.
     QString documentFolder;

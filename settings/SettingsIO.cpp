@@ -23,6 +23,7 @@ bool loadSettings(Preferences& preferences, SettingsStore& store)
     readDirectionLists(preferences, store);
     readRecentColors(preferences, store);
     readDialogColors(preferences, store);
+    readPrinting(preferences, store);
     return true;
 }
 
@@ -37,5 +38,6 @@ bool saveSettings(const Preferences& preferences, SettingsStore& store)
     writeRecentColors(preferences, store);
     writeCustomSettings(preferences, store);
     writeDialogColors(preferences, store);
+    writePrinting(preferences, store);
     return store.save();
 }

@@ -28,4 +28,8 @@ void writeRecentColors(const Preferences& preferences, SettingsStore& store);
 void readDialogColors(Preferences& preferences, const SettingsStore& store);
 void writeDialogColors(const Preferences& preferences, SettingsStore& store);
 
+// Printer calibrations and crop marks.
+void readPrinting(Preferences& preferences, const SettingsStore& store);
+void writePrinting(const Preferences& preferences, SettingsStore& store);
+
 } // namespace settingssections

@@ -10,6 +10,7 @@
 #include "panels/LinePanel.h"
 #include "panels/ToolPalette.h"
 #include "panels/WizardWindow.h"
+#include "shell/OutputCommands.h"
 #include "platform/FontList.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/OpenRequestMacro.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     palette->setPageSetupAvailable(true);
     connect(palette, &ToolPalette::pageSetupRequested, this,
         [this] { pageSetup_->openForDocument(activeDocument()); });
+    output_ = new OutputCommands(context_, *wizardWindow_, this);
     buildMenus();
     createTimers();
     keyWatcher_ = new KeyWatcher(
@@ -317,6 +319,12 @@ void MainWindow::commandButtonClicked(UpperButton button)
         break;
     case B::Save:
         fileSave();
+        break;
+    case B::Export:
+        output_->exportExact(docWindow);
+        break;
+    case B::Print:
+        output_->print(docWindow);
         break;
     case B::Repaint:
         if (docWindow) {

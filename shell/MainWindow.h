@@ -16,6 +16,7 @@ class EditorContext;
 class GridCommands;
 class KeyWatcher;
 class NextStepBox;
+class OutputCommands;
 class PageNavigator;
 class PageSetupCommand;
 class QMenu;
@@ -58,6 +59,8 @@ public:
     // The host of the wizard-style pages, above this window.
     WizardWindow* wizardWindow() const { return wizardWindow_; }
     GridCommands& gridCommands() const { return *gridCommands_; }
+    // Print, Print Preview and Export.
+    OutputCommands& output() const { return *output_; }
 
     // Commands, as the menus and buttons run them.
     void fileNew();
@@ -86,6 +89,7 @@ private:
     // Menus (MainWindowMenus.cpp).
     void buildMenus();
     void buildFileMenu();
+    void buildOutputEntries(QMenu* file);
     void buildInsertMenu();
     void buildEditMenu();
     void buildToolsMenu();
@@ -123,6 +127,7 @@ private:
     WizardWindow* wizardWindow_ = nullptr;
     PageSetupCommand* pageSetup_ = nullptr;
     GridCommands* gridCommands_ = nullptr;
+    OutputCommands* output_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
 
     QMenu* helpMenu_ = nullptr;

@@ -5,6 +5,7 @@
 #include "shell/CommandBar.h"
 #include "shell/DocumentArea.h"
 #include "shell/GridCommands.h"
+#include "shell/OutputCommands.h"
 #include "shell/PageNavigator.h"
 #include "shell/PageSetupCommand.h"
 #include "shell/RecentFilesMenu.h"
@@ -140,15 +141,36 @@ void MainWindow::buildFileMenu()
     currentFileEntries_[3] = gridSnap->addSeparator();
     addEntry(gridSnap, "gridSnapNew", tr("New Files..."));
     file->addSeparator();
-    addUnavailableEntry(file, "printPreview", tr("Print Pre&view"));
-    addUnavailableEntry(file, "print", tr("&Print..."), { ctrl(Qt::Key_P) });
-    QMenu* exportMenu = file->addMenu(tr("&Export"));
-    exportMenu->menuAction()->setEnabled(false);
-    addUnavailableEntry(exportMenu, "exportExact", tr("E&xact..."));
-    addUnavailableEntry(exportMenu, "exportSmooth", tr("&Smooth..."));
+    buildOutputEntries(file);
     file->addSeparator();
     connect(addEntry(file, "fileExit", tr("E&xit"), { ctrl(Qt::Key_Q) }), &QAction::triggered, this,
         &QWidget::close);
+}
+
+// Print Preview, Print and Export, with the upper menu's Export and Print
+// buttons usable exactly when their entries are.
+void MainWindow::buildOutputEntries(QMenu* file)
+{
+    QAction* preview = addEntry(file, "printPreview", tr("Print Pre&view"));
+    QAction* print = addEntry(file, "print", tr("&Print..."), { ctrl(Qt::Key_P) });
+    QMenu* exportMenu = file->addMenu(tr("&Export"));
+    QAction* exact = addEntry(exportMenu, "exportExact", tr("E&xact..."));
+    QAction* smooth = addEntry(exportMenu, "exportSmooth", tr("&Smooth..."));
+    const std::pair<QAction*, void (OutputCommands::*)(DocumentWindow*)> commands[] = {
+        { preview, &OutputCommands::preview },
+        { print, &OutputCommands::print },
+        { exact, &OutputCommands::exportExact },
+        { smooth, &OutputCommands::exportSmooth },
+    };
+    for (const auto& [entry, command] : commands) {
+        connect(entry, &QAction::triggered, this, [this, command] { (output_->*command)(activeDocument()); });
+        documentCommands_.push_back(entry);
+    }
+    documentCommands_.push_back(exportMenu->menuAction());
+    connect(exact, &QAction::changed, commandBar_,
+        [this, exact] { commandBar_->setButtonEnabled(UpperButton::Export, exact->isEnabled()); });
+    connect(print, &QAction::changed, commandBar_,
+        [this, print] { commandBar_->setButtonEnabled(UpperButton::Print, print->isEnabled()); });
 }
 
 void MainWindow::buildInsertMenu()

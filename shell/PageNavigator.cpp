@@ -18,8 +18,9 @@ using B = UpperButton;
 constexpr int kPendingPageMs = 100;
 
 // Buttons whose commands are not there: disabled from the start. Undo and
-// Redo follow the active drawing's history (the main window sets them).
-constexpr UpperButton kUnavailableButtons[] = { B::Export, B::Print, B::ToBack, B::ToFront, B::Paste, B::Copy,
+// Redo follow the active drawing's history, Export and Print their menu
+// entries (the main window sets them).
+constexpr UpperButton kUnavailableButtons[] = { B::ToBack, B::ToFront, B::Paste, B::Copy,
     B::InsertPicture, B::JoinItems, B::SplitGroup };
 
 // The page the pending-page timer shows for `page`: the keys help pages of

@@ -40,14 +40,31 @@ struct Reader {
     }
 };
 
-// The mode chosen by its option anywhere on the line; the editor without one.
-Mode modeOf(const QStringList& args)
+struct ModeOption {
+    const char* option;
+    Mode mode;
+};
+constexpr ModeOption kModeOptions[] = {
+    { "--info", Mode::Info },
+    { "--render", Mode::Render },
+    { "--export", Mode::Export },
+};
+
+// The mode chosen by its option anywhere on the line, the editor without
+// one; the message when two modes are asked for.
+Mode modeOf(const QStringList& args, QString& error)
 {
-    if (args.contains(QStringLiteral("--info")))
-        return Mode::Info;
-    if (args.contains(QStringLiteral("--render")))
-        return Mode::Render;
-    return Mode::Editor;
+    const ModeOption* chosen = nullptr;
+    for (const ModeOption& m : kModeOptions) {
+        if (!args.contains(QLatin1String(m.option)))
+            continue;
+        if (chosen) {
+            error = QStringLiteral("%1 and %2 cannot go together").arg(chosen->option, m.option);
+            return Mode::Editor;
+        }
+        chosen = &m;
+    }
+    return chosen ? chosen->mode : Mode::Editor;
 }
 
 // A switch that takes no value.
@@ -99,6 +116,12 @@ bool readOption(Reader& in, const QString& word, CommandLine& line)
         if (word == QLatin1String("--flat"))
             return turnOn(line.flat);
         break;
+    case Mode::Export:
+        if (word == QLatin1String("--export"))
+            return in.value(word, line.file) && in.value(word, line.output);
+        if (word == QLatin1String("--smooth"))
+            return turnOn(line.smooth);
+        break;
     }
     in.error = QStringLiteral("unknown option %1").arg(word);
     return false;
@@ -109,9 +132,10 @@ bool readOption(Reader& in, const QString& word, CommandLine& line)
 CommandLineResult parseCommandLine(const QStringList& arguments)
 {
     CommandLine line;
-    line.mode = modeOf(arguments);
-    if (line.mode == Mode::Info && arguments.contains(QStringLiteral("--render")))
-        return { std::nullopt, QStringLiteral("--info and --render cannot go together") };
+    QString conflict;
+    line.mode = modeOf(arguments, conflict);
+    if (!conflict.isEmpty())
+        return { std::nullopt, conflict };
     Reader in { arguments };
     while (!in.done()) {
         const QString& word = in.next();
@@ -131,5 +155,6 @@ QString commandLineUsage()
 {
     return QStringLiteral("usage: tavelle [-open FILE | FILE]... [--dpi N] [--timing] [--timing-zoom P]\n"
                           "       tavelle --info FILE [--dpi N] [--force]\n"
-                          "       tavelle --render FILE OUT.png [--zoom Z] [--dpi N] [--flat]\n");
+                          "       tavelle --render FILE OUT.png [--zoom Z] [--dpi N] [--flat]\n"
+                          "       tavelle --export FILE OUT [--smooth] [--dpi N]\n");
 }

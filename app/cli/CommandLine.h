@@ -6,9 +6,9 @@
 #include <optional>
 
 // What the program was asked to do on its command line. The editor starts
-// without a mode option; --info and --render run without a window.
+// without a mode option; --info, --render and --export run without a window.
 struct CommandLine {
-    enum class Mode { Editor, Info, Render };
+    enum class Mode { Editor, Info, Render, Export };
     Mode mode = Mode::Editor;
 
     // The screen resolution item coordinates are measured in, for every
@@ -21,12 +21,14 @@ struct CommandLine {
     bool timing = false;
     int timingZoomPercent = 0;
 
-    // --info FILE [--force] and --render FILE OUT.png [--zoom Z] [--flat].
+    // --info FILE [--force], --render FILE OUT.png [--zoom Z] [--flat] and
+    // --export FILE OUT [--smooth].
     QString file;
     QString output;
     bool force = false;
     double zoom = 1.0;
     bool flat = false; // no shadows or 3-D shading
+    bool smooth = false; // the sheet as the print preview shows it
 };
 
 // The arguments after the program's name, read strictly: an unknown option,

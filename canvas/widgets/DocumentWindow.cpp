@@ -184,6 +184,7 @@ void DocumentWindow::clearDocument(const QString& fileName)
     cancelPending();
     freeItemList(items_);
     fileName_ = fileName;
+    printSelection_.clear();
     rulerDrag_ = RulerEndDrag();
     tileX_ = tileY_ = 0;
     lastWidth_ = lastHeight_ = 0;

@@ -11,6 +11,7 @@
 #include "model/ItemList.h"
 #include "render/PaintRect.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -109,6 +110,12 @@ public:
     // Closes the window without asking about unsaved changes (the exit
     // query's No).
     void closeWithoutQuestions();
+
+    // The card positions this window's sheet prints ("x" leaves one out,
+    // output/CardSelection.h): chosen in "Prepare Print", kept while the
+    // window is open, never stored in the file; empty for a new drawing.
+    const QByteArray& printSelection() const { return printSelection_; }
+    void setPrintSelection(const QByteArray& selection) { printSelection_ = selection; }
 
     // Shadows and 3-D effects are still being added after a load or a zoom.
     bool effectsPending() const { return openingPass_; }
@@ -271,6 +278,7 @@ private:
     std::int32_t windowId_ = 0;
     int untitledNumber_ = 0;
     QString fileName_;
+    QByteArray printSelection_;
     ToolMachine tools_;
     RubberBand band_;
     std::function<QPoint(QPoint)> snapHook_;

@@ -7,4 +7,5 @@ class FileDialogsQt : public FileDialogs {
 public:
     QString openFile(QWidget* parent, const Request& request) override;
     QString saveFile(QWidget* parent, const Request& request) override;
+    SaveChoice saveFileChoosingFilter(QWidget* parent, const Request& request) override;
 };

@@ -44,6 +44,14 @@ TEST(CommandLine, ReadsEachModesOptions)
     EXPECT_DOUBLE_EQ(render.zoom, 0.5);
     EXPECT_TRUE(render.flat);
     EXPECT_FALSE(parsed({ "--render", "d.tvle", "out.png" }).flat);
+
+    const CommandLine exported = parsed({ "--export", "e.tvle", "out.pdf", "--smooth", "--dpi", "120" });
+    EXPECT_EQ(exported.mode, Mode::Export);
+    EXPECT_EQ(exported.file, "e.tvle");
+    EXPECT_EQ(exported.output, "out.pdf");
+    EXPECT_TRUE(exported.smooth);
+    EXPECT_EQ(exported.dpi, 120.0);
+    EXPECT_FALSE(parsed({ "--export", "e.tvle", "out.jpg" }).smooth);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnowOrMisses)
@@ -71,6 +79,11 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowOrMisses)
         { { "--render", "d.tvle", "out.png", "--force" }, "--force" },
         { { "--render", "d.tvle", "out.png", "--zoom", "0" }, "--zoom" },
         { { "--info", "c.tvle", "--render", "d.tvle", "e.png" }, "--render" },
+        { { "--export", "e.tvle" }, "--export" },
+        { { "--export", "e.tvle", "out.png", "--flat" }, "--flat" },
+        { { "--render", "d.tvle", "out.png", "--smooth" }, "--smooth" },
+        { { "--export", "e.tvle", "out.png", "--render", "d.tvle", "e.png" }, "cannot go together" },
+        { { "--export", "e.tvle", "out.png", "extra" }, "extra" },
     };
     for (const Case& c : cases) {
         const CommandLineResult result = parseCommandLine(c.args);

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomSettingsRules,
         RuleCase { "stored_float_junk_reads_zero", "lineDirection=abc\n",
             [](const Preferences& p) { EXPECT_DOUBLE_EQ(p.lineDirection, 0.0); } },
         RuleCase { "ranges_reject",
-            "picndx=8\nexpndx=3\nclframe=2\nclshadw=-1\nlgtdir=4\nfrplas=256\n"
+            "picndx=8\nexpndx=5\nclframe=2\nclshadw=-1\nlgtdir=4\nfrplas=256\n"
             "liplas=-1\nangles=3\npspage=12\npspage=0\npgsetb4=3\n2pgsetd4=2\npolysides=2\n",
             [](const Preferences& p) {
                 EXPECT_EQ(p.pictureFileType, 1);
@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomSettingsRules,
                 EXPECT_EQ(pageSetupOf(p.pageSetups, 4), pageSetupOf(defaultParams().pageSetups, 4));
             } },
         RuleCase { "ranges_accept_limits",
-            "picndx=7\nexpndx=2\nclframe=1\nlgtdir=3\nfrplas=255\nangles=2\n"
+            "picndx=7\nexpndx=4\nclframe=1\nlgtdir=3\nfrplas=255\nangles=2\n"
             "pspage=11\npgsetb4=2\n2pgsetd4=1\n2pgsete4=1\npolysides=3\n",
             [](const Preferences& p) {
                 EXPECT_EQ(p.pictureFileType, 7);
-                EXPECT_EQ(p.exportFileType, 2);
+                EXPECT_EQ(p.exportFileType, 4); // PNG and PDF joined JPEG and BMP
                 EXPECT_EQ(p.clipFrame, 1);
                 EXPECT_EQ(p.lightDirection, 3);
                 EXPECT_EQ(p.clipFrameSurface, 255);
@@ -271,6 +271,42 @@ TEST(DialogColorsOnLoad, TakeNonEmptyTexts)
     EXPECT_EQ(p.dialogColors[0], QStringLiteral("#ff0000"));
     EXPECT_TRUE(p.dialogColors[1].isEmpty());
     EXPECT_EQ(p.dialogColors[15], QStringLiteral("#00ff00"));
+}
+
+TEST(PrintingOnLoad, TakesCalibrationsThatReadAndCropMarks)
+{
+    const Preferences p = loadFromText("[Printing]\ncropMarks=1\n"
+                                       "printer1=Office Laser #2\noffset1=1.5 -0.25\n"
+                                       "printer2=Broken\noffset2=wide\n"
+                                       "printer3=Far\noffset3=5000 0\n"
+                                       "printer4=Label-Jet\noffset4=-2 3\n");
+    EXPECT_TRUE(p.printing.cropMarks);
+    EXPECT_EQ(p.printing.calibrations,
+        (QMap<QString, PrinterCalibration> { { "Office Laser #2", { 1.5, -0.25 } }, { "Label-Jet", { -2, 3 } } }));
+    EXPECT_FALSE(loadFromText("[Printing]\ncropMarks=7\n").printing.cropMarks);
+}
+
+TEST(PrintingOnSave, RoundTripsAndDropsRemovedPrinters)
+{
+    TempConfig config;
+    Preferences p(testScreen());
+    p.printing.cropMarks = true;
+    p.printing.calibrations = { { "A = B", { 0.5, 1 } }, { "C", { -1, 0 } }, { "Uncalibrated", {} } };
+    {
+        SettingsStore store(config.path());
+        ASSERT_TRUE(saveSettings(p, store));
+    }
+    Preferences back(testScreen());
+    SettingsStore store(config.path());
+    ASSERT_TRUE(loadSettings(back, store));
+    EXPECT_TRUE(back.printing.cropMarks);
+    EXPECT_EQ(back.printing.calibrations,
+        (QMap<QString, PrinterCalibration> { { "A = B", { 0.5, 1 } }, { "C", { -1, 0 } } }));
+
+    back.printing.calibrations.remove("A = B");
+    ASSERT_TRUE(saveSettings(back, store));
+    EXPECT_EQ(loadFromText(config.read()).printing.calibrations,
+        (QMap<QString, PrinterCalibration> { { "C", { -1, 0 } } }));
 }
 
 TEST(LoadSettings, MissingFileKeepsDefaultsAndCreatesEveryGroup)
