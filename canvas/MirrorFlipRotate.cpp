@@ -94,10 +94,14 @@ namespace {
         b.y2 = e.y();
     }
 
+    // Only curves have control points; other shapes keep theirs unused as they are.
     void mapPoints(ItemRecord& item, const PlaneMap& plane)
     {
+        const bool curve = item.body.kind == kinds::kCurve;
         for (PointEntry& p : item.pointList)
             for (int k : { 0, 2, 3 }) {
+                if (k != 0 && !curve)
+                    continue;
                 const QPoint q = plane.map(QPoint(p.x(k), p.y(k)));
                 p.set(k, q.x(), q.y());
             }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kPicture = 16;
+constexpr int kPicture = 14;
 
 // A triangle and its mirror image across the axis the button mirrors about,
 // or a quarter circle with an arrow head for the turns.
@@ -52,7 +52,7 @@ TurnButtons::TurnButtons(QWidget* parent)
     setObjectName(QStringLiteral("turnButtons"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
+    grid->setSpacing(1);
     struct Row {
         const char* caption;
         const char* hint;
@@ -72,7 +72,10 @@ TurnButtons::TurnButtons(QWidget* parent)
         button->setIcon(picture(Which(i)));
         button->setIconSize({ kPicture, kPicture });
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The side panel is narrow: the buttons share what room there is
+        // rather than widen the panel past it.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
         buttons_[i] = button;
         grid->addWidget(button, i / 2, i % 2);
         connect(button, &QToolButton::clicked, this,

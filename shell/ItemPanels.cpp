@@ -1,6 +1,7 @@
 #include "shell/ItemPanels.h"
 
 #include "canvas/EditorContext.h"
+#include "canvas/PickItem.h"
 #include "canvas/widgets/DocumentWindow.h"
 #include "panels/LinePanel.h"
 #include "panels/MixedSelectionPanel.h"
@@ -10,6 +11,9 @@
 #include "shell/NextSteps.h"
 #include "shell/PageNavigator.h"
 #include "shell/SidePanel.h"
+
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -71,4 +75,20 @@ ItemPanels::ItemPanels(EditorContext& context, SidePanel& sidePanel, PageNavigat
                 [this] { pages_.performNextStep(nextsteps::kSplitGroup); });
             return routed(panel);
         } });
+    // Checked once the events of the change are over: a click that picks
+    // items shows their page itself right after.
+    connect(&documents_, &DocumentArea::documentCreated, this, [this](DocumentWindow* docWindow) {
+        connect(docWindow, &DocumentWindow::selectionChanged, this, [this, window = QPointer(docWindow)] {
+            QTimer::singleShot(0, this, [this, window] { followSelection(window); });
+        });
+    });
+}
+
+void ItemPanels::followSelection(DocumentWindow* docWindow)
+{
+    if (!docWindow || docWindow != documents_.activeDocument() || !isItemPage(pages_.currentPage()))
+        return;
+    const Page now = selectionPage(docWindow->items());
+    if (now != pages_.currentPage())
+        pages_.showPage(now);
 }

@@ -2,6 +2,7 @@
 // window's drawing: each changes its field and what follows from it, is one
 // undo step, and reports an area that covers the items before and after.
 #include "DocumentWindowFixture.h"
+#include "LiveItem.h"
 
 #include "canvas/ApplyOperations.h"
 #include "canvas/MirrorFlipRotate.h"
@@ -52,18 +53,7 @@ public:
         syncExtentFields(c);
         return c;
     }
-    // The live record an item became after the edits that superseded it.
-    ItemRecord* live(ItemRecord* r) const
-    {
-        while (r && r->body.hidden) {
-            ItemRecord* next = nullptr;
-            for (ItemRecord& c : w->items())
-                if (c.body.replacesStep == r->body.stepNumber)
-                    next = &c;
-            r = next;
-        }
-        return r;
-    }
+    ItemRecord* live(ItemRecord* r) const { return liveItem(w->items(), r); }
     ApplyContext contextOf()
     {
         return { w->items(), context.screen(), zoomOf(w->items()), w->tileX(), w->tileY(), 8, 8 };
