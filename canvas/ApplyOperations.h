@@ -47,8 +47,8 @@ ApplyResult setTextShadow(ApplyContext& context, const ShadowPreset& shadow);
 // Clips: the frame weight; the frame is on when it is not 0.
 ApplyResult setFrameWeight(ApplyContext& context, double weightMm);
 // Clips: saturation, contrast and lightness as they are to be stored.
-ApplyResult setClipAdjustments(ApplyContext& context, std::int32_t saturation, std::int32_t contrast,
-    std::int32_t lightness);
+ApplyResult setClipAdjustments(
+    ApplyContext& context, std::int32_t saturation, std::int32_t contrast, std::int32_t lightness);
 
 // All: a built-in line pattern (0 solid ... 4 phantom), or a user's pattern,
 // whose definition the drawing takes in when it has none with its dashes.

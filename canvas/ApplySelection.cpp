@@ -34,8 +34,8 @@ bool wouldChange(const ItemRecord& item, const ItemChange& change)
     trial->pointList = item.pointList;
     trial->text = item.text;
     change.set(*trial);
-    return std::memcmp(&trial->body, &item.body, sizeof item.body) != 0 || !samePoints(trial->pointList, item.pointList)
-        || trial->text != item.text;
+    return std::memcmp(&trial->body, &item.body, sizeof item.body) != 0
+        || !samePoints(trial->pointList, item.pointList) || trial->text != item.text;
 }
 
 void include(PaintRect& area, bool& any, const PaintRect& rect)
@@ -90,7 +90,8 @@ ApplyResult applyChange(ApplyContext& context, const ItemChange& change)
     std::set<const ItemRecord*> changing;
     bool any = false;
     for (const ItemRecord& r : context.items) {
-        if (isSelected(&r) && kinds::isDrawable(r.body.kind) && change.concerns(r) && wouldChange(r, change)) {
+        if (isSelected(&r) && kinds::isDrawable(r.body.kind) && change.concerns(r)
+            && wouldChange(r, change)) {
             changing.insert(&r);
             include(result.area, any, screenRectOf(r, context));
         }

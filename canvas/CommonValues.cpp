@@ -40,8 +40,8 @@ LinePatternValue patternOf(const ItemList& items, const ItemRecord& item)
     const ItemRecord* definition = findPatternDefinition(items, pattern);
     if (!definition)
         return { pattern, {} };
-    const int count
-        = std::clamp(readAt<std::int32_t>(definition->bytes, overlay::kPatternCount), 0, overlay::kPatternMaxLengths);
+    const int count = std::clamp(
+        readAt<std::int32_t>(definition->bytes, overlay::kPatternCount), 0, overlay::kPatternMaxLengths);
     LinePatternValue value { -1, {} };
     for (int i = 0; i < count; ++i)
         value.lengths.push_back(readAt<double>(definition->bytes, overlay::kPatternLengths + 8 * i));
@@ -49,11 +49,12 @@ LinePatternValue patternOf(const ItemList& items, const ItemRecord& item)
 }
 
 struct Walk {
-    Shared<std::int32_t> kind, lineColor, color, fillColor, surface, elevation, fade, lightness, sides, variant;
+    Shared<std::int32_t> kind, lineColor, color, fillColor, surface, elevation, fade, lightness, sides,
+        variant;
     Shared<double> lineWeight, outlineWeight, direction;
     Shared<LinePatternValue> pattern;
-    Shared<std::int32_t> textColor, charSet, fontSize, fontWeight, italic, underline, strikeOut, justification,
-        textAngle, presetTextAngle;
+    Shared<std::int32_t> textColor, charSet, fontSize, fontWeight, italic, underline, strikeOut,
+        justification, textAngle, presetTextAngle;
     Shared<QString> fontName;
     Shared<std::int32_t> saturation, contrast, clipLightness;
 

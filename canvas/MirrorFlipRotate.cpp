@@ -131,7 +131,8 @@ namespace {
         QPointF centre;
         for (const QPointF& corner : textBoxCorners(item, screen))
             centre += corner / 4.0;
-        const std::int32_t tenths = roundEven(plane.turn(b.textAngle / 10.0 * kPi / 180.0) * 1800.0 / kPi) % 3600;
+        const std::int32_t tenths
+            = roundEven(plane.turn(b.textAngle / 10.0 * kPi / 180.0) * 1800.0 / kPi) % 3600;
         const double delta = (tenths - b.textAngle) / 10.0 * kPi / 180.0;
         const QPointF to = plane.map(centre);
         auto place = [&](std::int32_t& x, std::int32_t& y) {
@@ -204,14 +205,16 @@ namespace {
     {
         const ItemBody& b = item.body;
         std::vector<QPointF> points;
-        const auto anchor = [&item](std::size_t i) { return QPointF(item.pointList[i].x(0), item.pointList[i].y(0)); };
+        const auto anchor
+            = [&item](std::size_t i) { return QPointF(item.pointList[i].x(0), item.pointList[i].y(0)); };
         if (kinds::isShape(b.kind) && !item.pointList.empty()) {
             const std::int32_t k = b.kind;
             if (k == kinds::kCircle || k == kinds::kEllipse || k == kinds::kPolygon || k == kinds::kStar) {
                 const QPointF centre = anchor(0);
                 double radius = 0;
                 for (std::size_t i = 1; i < item.pointList.size() && i < 3; ++i)
-                    radius = std::max(radius, std::hypot(anchor(i).x() - centre.x(), anchor(i).y() - centre.y()));
+                    radius = std::max(
+                        radius, std::hypot(anchor(i).x() - centre.x(), anchor(i).y() - centre.y()));
                 return { centre - QPointF(radius, radius), centre + QPointF(radius, radius) };
             }
             const std::size_t n = item.pointList.size();

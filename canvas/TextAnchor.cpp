@@ -26,7 +26,8 @@ int widestLine(const ItemRecord& text, const ScreenMetrics& screen)
 
 } // namespace
 
-void changeTextFont(ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change)
+void changeTextFont(
+    ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change)
 {
     ItemBody& b = text.body;
     const int before = widestLine(text, screen);

@@ -10,4 +10,5 @@ struct ScreenMetrics;
 // text keeps its start, a centred one its middle, a right-aligned one its
 // end. A baseline as long as the text grows and shrinks with it; a longer one
 // (a text box) only grows when the text no longer fits.
-void changeTextFont(ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change);
+void changeTextFont(
+    ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change);

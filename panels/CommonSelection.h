@@ -17,8 +17,8 @@ void selectCommonInt(PropertyList& list, std::int32_t value, std::int32_t marker
 void selectCommonNumber(PropertyList& list, double value, double marker = mixed::kWeight);
 void selectCommonShadow(PropertyList& list, const CommonValues& common);
 // The user's pattern with the same dashes, or the built-in one.
-void selectCommonPattern(PropertyList& list, const std::optional<LinePatternValue>& pattern,
-    const Preferences& preferences);
+void selectCommonPattern(
+    PropertyList& list, const std::optional<LinePatternValue>& pattern, const Preferences& preferences);
 // The user's pattern a pattern list value stands for; null for a built-in one.
 const custPatternRec_t* userPatternOf(const Preferences& preferences, int value);
 

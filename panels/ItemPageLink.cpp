@@ -17,7 +17,8 @@ void ItemPageLink::run(const ApplyOperation& operation) const
         apply(operation);
 }
 
-void ItemPageLink::connectList(QObject* owner, PropertyList* list, EntryChange change, std::function<void()> after) const
+void ItemPageLink::connectList(
+    QObject* owner, PropertyList* list, EntryChange change, std::function<void()> after) const
 {
     QObject::connect(list, &PropertyList::chosen, owner, [link = *this, list, change, after](int index) {
         link.run(change(list->valueAt(index)));

@@ -29,11 +29,13 @@ struct ItemPageLink {
     using EntryChange = std::function<ApplyOperation(const QVariant& value)>;
     // Runs the change of every entry the user picks in `list`, then `after`
     // (which shows the values the items now share).
-    void connectList(QObject* owner, PropertyList* list, EntryChange change, std::function<void()> after) const;
+    void connectList(
+        QObject* owner, PropertyList* list, EntryChange change, std::function<void()> after) const;
 };
 
 // The change of a list whose entries are the operation's value.
-template <typename Value> ItemPageLink::EntryChange entryChange(ApplyResult (*operation)(ApplyContext&, Value))
+template <typename Value>
+ItemPageLink::EntryChange entryChange(ApplyResult (*operation)(ApplyContext&, Value))
 {
     return [operation](const QVariant& v) -> ApplyOperation {
         return [operation, value = v.value<std::decay_t<Value>>()](

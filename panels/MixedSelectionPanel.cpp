@@ -21,7 +21,8 @@ const QString kJoinLink = QStringLiteral("join");
 const QString kSplitLink = QStringLiteral("split");
 } // namespace
 
-MixedSelectionPanel::MixedSelectionPanel(Preferences& preferences, PanelMemory& memory, ItemPageLink link, QWidget* parent)
+MixedSelectionPanel::MixedSelectionPanel(
+    Preferences& preferences, PanelMemory& memory, ItemPageLink link, QWidget* parent)
     : PanelFrame(Page::Mixed, tr("Fine-tune"), tr("Basics"), QString(), memory.mixedTab, parent)
     , preferences_(preferences)
     , link_(std::move(link))
@@ -70,7 +71,8 @@ void MixedSelectionPanel::setGroupCommands(bool canJoin, bool canSplit)
 
 void MixedSelectionPanel::showHints()
 {
-    const QString join = tr("Click on the Join items button to create a single object comprised of the selected items.");
+    const QString join
+        = tr("Click on the Join items button to create a single object comprised of the selected items.");
     const QString split
         = tr("Click on the Split group button to separate the group members into individual items.");
     hints()->setLines({ HintLine::plain(tr("Hold down the Shift key to select more items.")),

@@ -15,7 +15,8 @@ struct PanelMemory;
 class MixedSelectionPanel : public PanelFrame {
     Q_OBJECT
 public:
-    MixedSelectionPanel(Preferences& preferences, PanelMemory& memory, ItemPageLink link, QWidget* parent = nullptr);
+    MixedSelectionPanel(
+        Preferences& preferences, PanelMemory& memory, ItemPageLink link, QWidget* parent = nullptr);
 
     // Whether "Join items" and "Split group" are live links; the edit
     // commands call it whenever the selection changes.

@@ -58,10 +58,10 @@ ItemPanels::ItemPanels(EditorContext& context, SidePanel& sidePanel, PageNavigat
         [this, link, routed](Page page, QWidget* host) {
             return routed(new LinePanel(page, context_.preferences(), memory_, link(), host));
         } });
-    sidePanel.addPanel({ isShapePropertiesPage,
-        [this, link, routed](Page page, QWidget* host) {
-            return routed(new ShapePanel(page, context_.preferences(), memory_, link(), host));
-        } });
+    sidePanel.addPanel({ isShapePropertiesPage, [this, link, routed](Page page, QWidget* host) {
+                            return routed(
+                                new ShapePanel(page, context_.preferences(), memory_, link(), host));
+                        } });
     sidePanel.addPanel({ [](Page page) { return page == Page::TextProperties; },
         [this, link, routed](Page page, QWidget* host) {
             return routed(new TextPanel(page, context_.preferences(), memory_, link(), host));

@@ -14,15 +14,16 @@ bool DocumentWindow::applyToSelection(const std::function<ApplyResult(ApplyConte
     if (!canvasBitmap_)
         return false;
     const double zoom = zoomOf(items_);
-    ApplyContext context { items_, context_.screen(), zoom > 0 ? zoom : 1.0, tileX_, tileY_, handleStyle_.width,
-        handleStyle_.height };
+    ApplyContext context { items_, context_.screen(), zoom > 0 ? zoom : 1.0, tileX_, tileY_,
+        handleStyle_.width, handleStyle_.height };
     const ApplyResult result = operation(context);
     if (!result.changed())
         return false;
     const PaintRect dirty = documentpainting::repaintPixels(
         *canvasBitmap_, items_, context_.screen(), tileX_, tileY_, result.area, speed_);
     if (dirty.right > dirty.left && dirty.bottom > dirty.top)
-        canvasImage_->update(QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top));
+        canvasImage_->update(
+            QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top));
     refreshHandles();
     emit historyChanged();
     return true;

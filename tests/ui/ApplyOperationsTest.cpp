@@ -110,7 +110,10 @@ auto picture()
     return [](ApplyOperationsTest& t) { return t.clip(QRect(400, 100, 120, 80)); };
 }
 
-ShadowPreset broad() { return { 70, 30, 120 }; }
+ShadowPreset broad()
+{
+    return { 70, 30, 120 };
+}
 
 bool shadowIsBroad(const ItemRecord& r)
 {
@@ -155,13 +158,15 @@ std::vector<ApplyCase> applyCases()
         { "surface", shape(kinds::kCircle, kCircle), [](ApplyContext& c) { return setSurface(c, 127); },
             [](const ItemRecord& r) { return r.body.surface == 127; } },
         { "shadow", line(), [](ApplyContext& c) { return setShadow(c, broad()); }, shadowIsBroad },
-        { "clip shadow", picture(), [](ApplyContext& c) { return setClipShadow(c, broad()); }, shadowIsBroad },
+        { "clip shadow", picture(), [](ApplyContext& c) { return setClipShadow(c, broad()); },
+            shadowIsBroad },
         { "text shadow", words(), [](ApplyContext& c) { return setTextShadow(c, broad()); }, shadowIsBroad },
         { "clip adjustments", picture(), [](ApplyContext& c) { return setClipAdjustments(c, 64, -32, 50); },
             [](const ItemRecord& r) {
                 return r.body.saturation == 64 && r.body.contrast == -32 && r.body.lightness == 50;
             } },
-        { "fill colour", shape(kinds::kCircle, kCircle), [](ApplyContext& c) { return setFillColor(c, 65535); },
+        { "fill colour", shape(kinds::kCircle, kCircle),
+            [](ApplyContext& c) { return setFillColor(c, 65535); },
             [](const ItemRecord& r) { return r.body.fillColor == 65535; } },
         { "line weight and the pen and box it widens", shape(kinds::kCircle, kCircle),
             [](ApplyContext& c) { return setLineWeight(c, 5.0); },
@@ -169,7 +174,8 @@ std::vector<ApplyCase> applyCases()
                 // 5 mm at 96 dpi is 19 pixels: the box's margin grows from 4 to 19.
                 return r.body.lineWeight == 5.0 && r.body.penWidth == 19 && r.body.minX == 300 - 50 - 19;
             } },
-        { "frame weight turns the frame on", picture(), [](ApplyContext& c) { return setFrameWeight(c, 1.0); },
+        { "frame weight turns the frame on", picture(),
+            [](ApplyContext& c) { return setFrameWeight(c, 1.0); },
             [](const ItemRecord& r) { return r.body.lineWeight == 1.0 && r.body.frameOn == 1; } },
         { "outline weight", line(), [](ApplyContext& c) { return setOutlineWeight(c, 0.5); },
             [](const ItemRecord& r) { return r.body.outlineWeight == 0.5; } },
@@ -184,7 +190,9 @@ std::vector<ApplyCase> applyCases()
             [](const ItemRecord& r) { return r.body.textColor == 255; } },
         { "font size widens the baseline from its start", words(),
             [](ApplyContext& c) { return setFontSize(c, 36); },
-            [](const ItemRecord& r) { return r.body.fontSize == 36 && r.body.x1 == 100 && r.body.x2 > 250; } },
+            [](const ItemRecord& r) {
+                return r.body.fontSize == 36 && r.body.x1 == 100 && r.body.x2 > 250;
+            } },
         { "font weight", words(), [](ApplyContext& c) { return setFontWeight(c, 700); },
             [](const ItemRecord& r) { return r.body.fontWeight == 700; } },
         { "font style", words(), [](ApplyContext& c) { return setFontStyle(c, FontStyle::Italic, 1); },
@@ -304,8 +312,8 @@ TEST_F(ApplyOperationsTest, ATextGrowsFromWhereItsJustificationAnchorsIt)
         } else {
             EXPECT_GT(grew, 50);
             const int kept = k.justification == 1 ? now.x1 - old.x1
-                : k.justification == 2              ? (now.x1 + now.x2) / 2 - (old.x1 + old.x2) / 2
-                                                    : now.x2 - old.x2;
+                : k.justification == 2            ? (now.x1 + now.x2) / 2 - (old.x1 + old.x2) / 2
+                                                  : now.x2 - old.x2;
             EXPECT_LE(std::abs(kept), 1);
         }
         eraseItem(w->items(), *live(t), context.screen());
@@ -319,7 +327,9 @@ enum class Turn { Mirror, Flip, Left, Right };
 ApplyResult turn(ApplyContext& c, Turn how)
 {
     return apply::mirrorFlipRotate(c, how == Turn::Mirror, how == Turn::Flip,
-        how == Turn::Left ? -1 : how == Turn::Right ? 1 : 0);
+        how == Turn::Left        ? -1
+            : how == Turn::Right ? 1
+                                 : 0);
 }
 
 } // namespace
@@ -416,7 +426,8 @@ TEST_F(ApplyOperationsTest, TurnsAddUpToWhereTheItemsStarted)
         for (std::size_t i = 0; i < items.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(QRect(QPoint(end[i].body.x1, end[i].body.y1), QPoint(end[i].body.x2, end[i].body.y2)),
-                QRect(QPoint(start[i].body.x1, start[i].body.y1), QPoint(start[i].body.x2, start[i].body.y2)));
+                QRect(
+                    QPoint(start[i].body.x1, start[i].body.y1), QPoint(start[i].body.x2, start[i].body.y2)));
             EXPECT_EQ(end[i].anchors, start[i].anchors);
             EXPECT_EQ(end[i].body.textAngle, start[i].body.textAngle);
             EXPECT_NEAR(end[i].body.clipRotation, start[i].body.clipRotation, 1e-9);

@@ -29,7 +29,8 @@ public:
 
     ItemRecord* make(std::int32_t kind, std::vector<QPoint> points, int shape = 0)
     {
-        ItemRecord* r = makeToolItem(items(), { kind, std::move(points), shape }, preferences(), context.screen());
+        ItemRecord* r
+            = makeToolItem(items(), { kind, std::move(points), shape }, preferences(), context.screen());
         doc()->repaintCanvas();
         return r;
     }
@@ -108,13 +109,15 @@ const PageCase kPageCases[] = {
             t.make(kinds::kRectangle, { { 50, 100 }, { 150, 100 }, { 150, 50 } });
             t.click({ 100, 100 });
         },
-        Page::RectangleProperties, {}, true, { "Insert new item", "Start new rectangle", "Move this rectangle" } },
+        Page::RectangleProperties, {}, true,
+        { "Insert new item", "Start new rectangle", "Move this rectangle" } },
     { "open spline",
         [](ItemPages& t) {
             t.make(kinds::kSpline, { { 50, 100 }, { 100, 50 }, { 150, 100 } }, kinds::kOpen);
             t.click({ 75, 75 });
         },
-        Page::SplineProperties, kPointHints, true, { "Insert new item", "Start new spline", "Move this spline" } },
+        Page::SplineProperties, kPointHints, true,
+        { "Insert new item", "Start new spline", "Move this spline" } },
     { "text",
         [](ItemPages& t) {
             t.text({ 50, 150 }, u"Words");
@@ -159,8 +162,8 @@ TEST_P(ItemPageTest, PickedItemsShowTheirPage)
     EXPECT_EQ(nextSteps(), c.nextSteps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ItemPageTest, testing::ValuesIn(kPageCases),
-    [](const testing::TestParamInfo<PageCase>& param) {
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ItemPageTest, testing::ValuesIn(kPageCases), [](const testing::TestParamInfo<PageCase>& param) {
         std::string name = param.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
