@@ -27,6 +27,10 @@ PaintRect repaintRecords(Bitmap24& bitmap, ItemList& items, const ScreenMetrics&
 // The same for a rectangle of item coordinates (edges included).
 PaintRect repaintUnits(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,
     std::int32_t tileY, PaintRect units, const SpeedSwitches& speed = {});
+// The same for a rectangle of bitmap pixels (right column and bottom row
+// left out), for changes that know where they showed on the screen.
+PaintRect repaintPixels(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,
+    std::int32_t tileY, PaintRect pixels, const SpeedSwitches& speed = {});
 // Recomputes the item boxes that repaints rely on, after a drawing was loaded.
 void refreshGeometry(ItemList& items, const ScreenMetrics& screen);
 // Puts back and frees the selection-mark snapshots.

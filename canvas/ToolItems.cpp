@@ -33,11 +33,6 @@ std::uint8_t surfaceByte(std::int32_t surface)
     return static_cast<std::uint8_t>(std::clamp(surface, 0, 255));
 }
 
-std::int32_t penWidthOf(double weightMm, const ScreenMetrics& screen)
-{
-    return std::max(1, roundEven(weightMm * screen.pixelsPerMmY()));
-}
-
 void setEnds(ItemBody& b, QPoint start, QPoint end)
 {
     b.x1 = start.x();
@@ -152,6 +147,11 @@ void fillShape(ItemRecord& item, const ToolItemRequest& r, const Preferences& p,
 }
 
 } // namespace
+
+std::int32_t penWidthOf(double weightMm, const ScreenMetrics& screen)
+{
+    return std::max(1, roundEven(weightMm * screen.pixelsPerMmY()));
+}
 
 void fillToolItem(ItemRecord& item, const ToolItemRequest& request, const Preferences& preferences,
     const ScreenMetrics& screen)

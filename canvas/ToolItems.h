@@ -19,6 +19,10 @@ struct ToolItemRequest {
     int shape = 0;
 };
 
+// The pen width in canvas units a line or shape keeps for its weight in
+// millimetres: at least one pixel.
+std::int32_t penWidthOf(double weightMm, const ScreenMetrics& screen);
+
 // Gives `item` the kind, points and tool defaults of the request as a new
 // item would have them, with its box and derived geometry computed; the
 // rubber band draws the same record. A custom line pattern is left to

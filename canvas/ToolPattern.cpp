@@ -22,7 +22,11 @@ std::int32_t toolPatternId(ItemList& items, const Preferences& p)
     const int entry = p.lineCustomPattern - 1;
     if (entry < 0 || entry >= static_cast<int>(p.customPatterns.size()))
         return 0;
-    const custPatternRec_t& pattern = p.customPatterns[static_cast<std::size_t>(entry)];
+    return customPatternId(items, p.customPatterns[static_cast<std::size_t>(entry)]);
+}
+
+std::int32_t customPatternId(ItemList& items, const custPatternRec_t& pattern)
+{
     const int count = std::clamp(pattern.count, 0, overlay::kPatternMaxLengths);
     if (count == 0)
         return 0;

@@ -417,21 +417,36 @@ std::int32_t tagSelection(ItemList& list)
     return tag;
 }
 
+namespace {
+
+// Whether a record tagged `tag` can be selected again: a live item a user drew.
+bool taggedAndSelectable(const ItemRecord& r, std::int32_t tag)
+{
+    const std::int32_t k = r.body.kind;
+    const bool kindOk = k == kinds::kText || (k >= kinds::kLine && k <= kinds::kShapeLast) || k == kinds::kClip;
+    return isClassItem(r) && !r.body.hidden && !r.body.inProgress && kindOk
+        && std::find(r.tagList.begin(), r.tagList.end(), tag) != r.tagList.end();
+}
+
+} // namespace
+
 bool selectTagged(ItemList& list, std::int32_t tag)
 {
     bool any = false;
     for (ItemRecord& r : list) {
-        r.body.selected = 0;
-        const std::int32_t k = r.body.kind;
-        const bool kindOk = k == kinds::kText || (k >= kinds::kLine && k <= kinds::kShapeLast) || k == kinds::kClip;
-        if (!isClassItem(r) || r.body.hidden || r.body.inProgress || !kindOk)
-            continue;
-        if (std::find(r.tagList.begin(), r.tagList.end(), tag) != r.tagList.end()) {
-            r.body.selected = 255;
-            any = true;
-        }
+        const bool tagged = taggedAndSelectable(r, tag);
+        r.body.selected = tagged ? 255 : 0;
+        any = any || tagged;
     }
     return any;
+}
+
+bool hasTagged(const ItemList& list, std::int32_t tag)
+{
+    for (const ItemRecord& r : list)
+        if (taggedAndSelectable(r, tag))
+            return true;
+    return false;
 }
 
 void setModified(ItemList& list, bool modified)

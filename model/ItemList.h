@@ -95,6 +95,8 @@ int countSelectionUnits(ItemList& list, bool groupsAsOne);
 // Selection tags for back-and-forward navigation.
 std::int32_t tagSelection(ItemList& list);
 bool selectTagged(ItemList& list, std::int32_t tag);
+// Whether selectTagged would select anything.
+bool hasTagged(const ItemList& list, std::int32_t tag);
 
 // Document state.
 void setModified(ItemList& list, bool modified);

@@ -14,8 +14,9 @@ PanelFrame::PanelFrame(Page page, const QString& title, const QString& firstTab,
     , title_(new QLabel(title, this))
     , hints_(new HintBox(this))
     , tabs_(new QTabWidget(this))
+    , column_(new QVBoxLayout(this))
 {
-    auto* column = new QVBoxLayout(this);
+    QVBoxLayout* column = column_;
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
 
@@ -74,6 +75,11 @@ PropertyList* PanelFrame::addRow(int tab, const QString& label, const QString& n
 void PanelFrame::addWidget(int tab, QWidget* widget)
 {
     tabLayouts_[tab]->addWidget(widget);
+}
+
+void PanelFrame::addAboveTabs(QWidget* widget)
+{
+    column_->insertWidget(column_->indexOf(tabs_), widget);
 }
 
 void PanelFrame::finishRows()

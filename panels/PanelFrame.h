@@ -39,6 +39,8 @@ protected:
     PropertyList* addRow(int tab, const QString& label, const QString& name);
     // Any other control as a row of its own.
     void addWidget(int tab, QWidget* widget);
+    // A control between the hints and the tabs (the item pages' buttons).
+    void addAboveTabs(QWidget* widget);
     void setRowVisible(const PropertyList* list, bool visible);
     // Ends the tabs' rows; call once all rows are added.
     void finishRows();
@@ -48,6 +50,7 @@ private:
     QLabel* title_;
     HintBox* hints_;
     QTabWidget* tabs_;
+    QVBoxLayout* column_;
     QVBoxLayout* tabLayouts_[2] {};
     std::map<const PropertyList*, QWidget*> rows_;
 };

@@ -12,6 +12,8 @@ struct PanelMemory {
     // share one.
     int lineShapeTab = 0;
     int textTab = 0;
+    // The mixed-selection page has a single tab.
+    int mixedTab = 0;
     // Keys are lower-case family names: families are matched without case.
     std::map<QString, int> charSetOfFamily;
 };

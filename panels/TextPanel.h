@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/ItemPageLink.h"
 #include "panels/PanelFrame.h"
 
 #include <array>
@@ -9,16 +10,22 @@ struct PanelMemory;
 class QSlider;
 class QToolButton;
 
-// The text tool's pages (300, 302 after the first point, 303 while a new text
-// is typed): the colour, font, character set, size, weight, style,
-// justification and angle of the next text, and its surface and shadow.
-// Every choice becomes the text tool's default in the preferences.
+// The text panel: the text tool's pages (300, 302 after the first point, 303
+// while a new text is typed), on which every choice becomes the text tool's
+// default in the preferences, and the page of selected text lines (301),
+// which shows what they share and changes them. Both show the colour, font,
+// character set, size, weight, style, justification and angle, and the
+// surface and shadow.
 class TextPanel : public PanelFrame {
     Q_OBJECT
 public:
     enum StyleButton { Bold, Italic, Underline, StrikeOut, Left, Center, Right, kStyleButtons };
 
     TextPanel(Page page, Preferences& preferences, PanelMemory& memory, QWidget* parent = nullptr);
+    TextPanel(Page page, Preferences& preferences, PanelMemory& memory, ItemPageLink link, QWidget* parent = nullptr);
+
+    // The item page's hints while the selected text is being edited in place.
+    void setEditing(bool editing);
 
     PropertyList* colorList() const { return color_; }
     PropertyList* fontList() const { return font_; }
@@ -32,16 +39,24 @@ public:
     PropertyList* shadowList() const { return shadow_; }
 
 private:
+    bool itemPage() const { return link_.active(); }
     void createStyleButtons();
+    void connectToolDefaults();
+    void connectItemChanges();
     void fillLists();
-    void fillCharSets();
+    void fillCharSets(const QString& family);
+    void selectFont(const QString& family);
+    void selectItemValues();
     void setWeight(int weight);
-    void showWeight();
-    void showStyle();
+    void showWeight(int weight);
+    void showStyle(int italic, int underline, int strikeOut, int justification);
+    void showToolStyle();
     void styleClicked(StyleButton which);
+    void itemStyleClicked(StyleButton which);
 
     Preferences& preferences_;
     PanelMemory& memory_;
+    ItemPageLink link_;
     PropertyList* color_;
     PropertyList* font_;
     PropertyList* charSet_;

@@ -25,6 +25,7 @@
 #include "shell/PageSetupCommand.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/SidePanel.h"
+#include "shell/ItemPanels.h"
 #include "shell/ToolPanels.h"
 #include "shell/WindowMenu.h"
 #include "shell/ZoomControl.h"
@@ -129,7 +130,16 @@ void MainWindow::buildLayout()
     resize(1100, 760);
 
     pages_ = new PageNavigator(context_, *documentArea_, *sidePanel_, *commandBar_, *nextStepBox_, this);
-    new ToolPanels(context_, *sidePanel_, *pages_, this);
+    auto* toolPanels = new ToolPanels(context_, *sidePanel_, *pages_, this);
+    new ItemPanels(context_, *sidePanel_, *pages_, *documentArea_, toolPanels->memory(), this);
+    // The links run the Edit menu's entries, which do nothing while disabled.
+    const auto entry = [this](const char* name) {
+        return [this, name] {
+            if (QAction* command = action(QString::fromLatin1(name)))
+                command->trigger();
+        };
+    };
+    pages_->setGroupCommands(entry("joinItems"), entry("splitGroup"));
     connect(commandBar_, &CommandBar::buttonClicked, this, &MainWindow::commandButtonClicked);
     connect(documentArea_, &DocumentArea::documentCreated, this, &MainWindow::connectDocument);
     connect(documentArea_, &DocumentArea::documentActivated, this, &MainWindow::documentActivated);

@@ -73,8 +73,7 @@ Step step(int number)
 
 std::set<int> forPage(Page page)
 {
-    constexpr int kInsertNewItem = 1;
-    if (isToolPage(page) || page == Page::TextPlaced || page == Page::TextTyping)
+    if (isToolPage(page) || page == Page::TextPlaced || page == Page::TextTyping || page == Page::Mixed)
         return { kInsertNewItem };
     for (const ToolInfo& tool : toolTable()) {
         if (tool.firstNextStep == 0 || page == Page::None)
@@ -85,6 +84,8 @@ std::set<int> forPage(Page page)
             return { kInsertNewItem, tool.firstNextStep };
         if (page == tool.keysHelp)
             return { kInsertNewItem };
+        if (page == tool.itemPage)
+            return { kInsertNewItem, tool.firstNextStep, tool.firstNextStep + 2 };
     }
     return {};
 }

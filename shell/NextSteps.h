@@ -10,6 +10,9 @@
 namespace nextsteps {
 
 inline constexpr int kCount = 53;
+inline constexpr int kInsertNewItem = 1;
+inline constexpr int kJoinItems = 52;
+inline constexpr int kSplitGroup = 53;
 
 // What choosing a suggestion does.
 enum class Action {
@@ -35,8 +38,10 @@ Step step(int number);
 
 // The suggestions a page offers: a tool page the tool palette; the page
 // after an item is made starting the next one, fine-tuning it or moving it;
-// the page on moving an item the palette and the next item of the kind.
-// Empty for other pages.
+// the page on moving an item the palette and the next item of the kind; the
+// page of selected items the palette, the next item of the kind and moving
+// it; the page of a mixed selection the palette (joining and splitting
+// depend on the selection: the caller adds them). Empty for other pages.
 std::set<int> forPage(Page page);
 
 } // namespace nextsteps

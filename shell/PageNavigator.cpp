@@ -2,7 +2,9 @@
 
 #include "canvas/EditorContext.h"
 #include "canvas/widgets/DocumentWindow.h"
+#include "canvas/PickItem.h"
 #include "model/ItemList.h"
+#include "model/SelectionSummary.h"
 #include "panels/ToolPalette.h"
 #include "panels/ToolPaletteEntry.h"
 #include "shell/CommandBar.h"
@@ -91,7 +93,16 @@ void PageNavigator::showPage(Page page, bool skipIfCurrent, bool apply, bool fro
         const ToolInfo* tool = toolOfPage(page);
         commandBar_.setPressedTool(tool ? tool->button : UpperButton::None);
     }
-    setNextSteps(nextsteps::forPage(page));
+    std::set<int> steps = nextsteps::forPage(page);
+    if (page == Page::Mixed && docWindow) {
+        const ItemList noClipboard;
+        const EditCommandState commands = editCommandState(&docWindow->items(), noClipboard);
+        if (commands.canJoin)
+            steps.insert(nextsteps::kJoinItems);
+        if (commands.canSplit)
+            steps.insert(nextsteps::kSplitGroup);
+    }
+    setNextSteps(steps);
     refreshBackForward();
     refreshSelectionCommands();
 }
@@ -122,6 +133,12 @@ void PageNavigator::setNextSteps(const std::set<int>& steps)
 {
     nextSteps_ = steps;
     nextStepBox_.setSteps(steps);
+}
+
+void PageNavigator::setGroupCommands(std::function<void()> join, std::function<void()> split)
+{
+    join_ = std::move(join);
+    split_ = std::move(split);
 }
 
 void PageNavigator::refreshSelectionCommands()
@@ -164,7 +181,14 @@ void PageNavigator::performNextStep(int number)
         else
             showPage(selected ? step.page : Page::Select);
         break;
+    case nextsteps::Action::Join:
+        if (join_)
+            join_();
+        showPage(step.page);
+        break;
     case nextsteps::Action::Split:
+        if (split_)
+            split_();
         showPage(Page::Select);
         break;
     default:
@@ -173,26 +197,36 @@ void PageNavigator::performNextStep(int number)
     }
 }
 
+// An item page is shown again only while its window is open and some item
+// it showed can still be selected (not erased, not undone).
 bool PageNavigator::visitUsable(const PageVisit& visit) const
 {
     if (!pageAvailable(visit.page))
         return false;
-    if (isItemPage(visit.page))
-        return documents_.documentById(visit.windowId) != nullptr;
+    if (isItemPage(visit.page)) {
+        const DocumentWindow* docWindow = documents_.documentById(visit.windowId);
+        return docWindow && hasTagged(docWindow->items(), visit.selectionTag);
+    }
     return true;
 }
 
+// An item page brings its window to the front with its items selected, and
+// shows the page of what they are now (a square made a rectangle since).
 void PageNavigator::showVisit(const PageVisit& visit)
 {
+    Page page = visit.page;
     if (isItemPage(visit.page)) {
         DocumentWindow* docWindow = documents_.documentById(visit.windowId);
         documents_.bringToFront(docWindow);
-        selectTagged(docWindow->items(), visit.selectionTag);
+        docWindow->selectTaggedItems(visit.selectionTag);
+        const Page now = selectionPage(docWindow->items());
+        if (isItemPage(now) && pageAvailable(now))
+            page = now;
     }
     // Put back before the page is made, so that its lists show them.
     if (visit.tools)
         restoreToolSettings(context_.preferences(), *visit.tools);
-    showPage(visit.page, false, true, true);
+    showPage(page, false, true, true);
 }
 
 void PageNavigator::goBack()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <set>
 
 class CommandBar;
@@ -41,6 +42,9 @@ public:
     void showLater(Page page);
 
     void setNextSteps(const std::set<int>& steps);
+    // What the "Join items" and "Split group" suggestions (and the
+    // mixed-selection page's links) run before their pages are shown.
+    void setGroupCommands(std::function<void()> join, std::function<void()> split);
     void performNextStep(int number);
     void goBack();
     void goForward();
@@ -67,4 +71,6 @@ private:
     QTimer pendingPageTimer_;
     PageHistory history_;
     std::set<int> nextSteps_;
+    std::function<void()> join_;
+    std::function<void()> split_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/ApplySelection.h"
 #include "canvas/GridModel.h"
 #include "canvas/RubberBand.h"
 #include "canvas/RulerEndDrag.h"
@@ -103,6 +104,19 @@ public:
     bool eraseSelection();
     bool canUndo() const;
     bool canRedo() const;
+
+    // The property panels' changes (DocumentWindowApply.cpp): runs an apply
+    // operation on the selection, repaints what it changed and the handles;
+    // false when nothing changed, and then nothing was recorded.
+    bool applyToSelection(const std::function<ApplyResult(ApplyContext&)>& operation);
+    // The Mirror, Flip and Rotate buttons: (1, 0, 0) mirrors, (0, 1, 0)
+    // flips, (0, 0, -1) and (0, 0, +1) turn a quarter to the left
+    // (counter-clockwise) and to the right, as one undo step.
+    bool mirrorFlipRotate(int mirror, int flip, int turn);
+    // Back and Forward to an item page: selects the items tagged `tag` (see
+    // tagSelection) and nothing else; false, with the selection left alone,
+    // when none of them can be selected any more.
+    bool selectTaggedItems(std::int32_t tag);
 
     // File commands; true when the command counts as done.
     bool saveDocument(bool askNameIfUntitled);
