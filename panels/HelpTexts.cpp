@@ -1,5 +1,7 @@
 #include "panels/HelpTexts.h"
 
+#include "panels/PictureHelpTexts.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -112,6 +114,8 @@ HelpContent contentOf(const ToolInfo& tool, std::vector<HintLine> lines)
 
 std::optional<HelpContent> helpContent(Page page)
 {
+    if (std::optional<HelpContent> picture = pictureHelpContent(page))
+        return picture;
     const int number = static_cast<int>(page);
     if (number == kAddSplinePointsKeys || number == kAddCurvePointsKeys) {
         const ToolInfo& tool = toolInfo(number == kAddSplinePointsKeys ? Tool::Spline : Tool::Curve);

@@ -16,6 +16,7 @@ class EditorContext;
 class KeyWatcher;
 class NextStepBox;
 class PageNavigator;
+class PictureCommands;
 class QMenu;
 class RecentFilesMenu;
 class SidePanel;
@@ -55,6 +56,7 @@ public:
     WindowMenu& windowMenu() const { return *windowMenu_; }
     // The host of the wizard-style pages, above this window.
     WizardWindow* wizardWindow() const { return wizardWindow_; }
+    PictureCommands& pictures() const { return *pictures_; }
 
     // Commands, as the menus and buttons run them.
     void fileNew();
@@ -119,6 +121,7 @@ private:
     WindowMenu* windowMenu_ = nullptr;
     WizardWindow* wizardWindow_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
+    PictureCommands* pictures_ = nullptr;
 
     QMenu* helpMenu_ = nullptr;
     std::vector<QAction*> documentCommands_;

@@ -20,7 +20,7 @@ constexpr int kPendingPageMs = 100;
 // Buttons whose commands are not there: disabled from the start. Undo and
 // Redo follow the active drawing's history (the main window sets them).
 constexpr UpperButton kUnavailableButtons[] = { B::Export, B::Print, B::ToBack, B::ToFront, B::Paste, B::Copy,
-    B::Gridlines, B::Snap, B::InsertPicture, B::JoinItems, B::SplitGroup };
+    B::Gridlines, B::Snap, B::JoinItems, B::SplitGroup };
 
 // The page the pending-page timer shows for `page`: the keys help pages of
 // the multi-point tools stand for their tools' pages.
@@ -57,11 +57,21 @@ PageNavigator::PageNavigator(EditorContext& context, DocumentArea& documents, Si
 
 bool PageNavigator::pageAvailable(Page page) const
 {
+    if (isPictureDialogPage(page))
+        return bool(pictureDialogOpener_);
     return sidePanel_.canShow(page);
 }
 
 void PageNavigator::showPage(Page page, bool skipIfCurrent, bool apply, bool fromHistory)
 {
+    if (isPictureDialogPage(page)) {
+        if (pictureDialogOpener_)
+            pictureDialogOpener_(page);
+        // Inserting a picture starts from the palette.
+        if (page == Page::PictureDialog)
+            showLater(Page::Select);
+        return;
+    }
     if (skipIfCurrent && page == currentPage_)
         return;
     if (!sidePanel_.show(page) && !isToolPage(page))

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <set>
 
 class CommandBar;
@@ -25,6 +26,9 @@ public:
         CommandBar& commandBar, NextStepBox& nextStepBox, QObject* parent = nullptr);
 
     Page currentPage() const { return currentPage_; }
+    // What opens the picture dialog for its pages (400, 503, 510); until
+    // one is set they are not available.
+    void setPictureDialogOpener(std::function<void(Page)> opener) { pictureDialogOpener_ = std::move(opener); }
     // Whether a panel shows the page.
     bool pageAvailable(Page page) const;
 
@@ -67,4 +71,5 @@ private:
     QTimer pendingPageTimer_;
     PageHistory history_;
     std::set<int> nextSteps_;
+    std::function<void(Page)> pictureDialogOpener_;
 };
