@@ -12,9 +12,10 @@ PictureView::PictureView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::CrossCursor);
+    // Grey round the picture, so that a white picture shows where it ends.
     viewport()->setAutoFillBackground(true);
     QPalette shade = viewport()->palette();
-    shade.setColor(QPalette::Window, QColor(128, 128, 128));
+    shade.setColor(viewport()->backgroundRole(), QColor(128, 128, 128));
     viewport()->setPalette(shade);
 }
 
