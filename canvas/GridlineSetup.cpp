@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The anchor rectangle of a gridline at position p.
 Gridline gridlineAt(bool vertical, std::int32_t p)
 {
     Gridline g;
@@ -31,26 +28,33 @@ std::int32_t positionOf(const Gridline& g, bool vertical)
     return (vertical ? g.left : g.top) + kAnchorHalf;
 }
 
-void makeLine(std::vector<Gridline>& list, bool vertical, std::int32_t from, double size, double density,
-    double pixelsPerUnit)
+std::int32_t canvasStartOnRuler(const HeaderBody& h, bool vertical)
 {
+    const double zoom = h.zoom > 0 ? h.zoom : 1.0;
+    return roundEven((vertical ? h.screenMinX : h.screenMinY) / zoom);
+}
+
+void makeGridlines(const HeaderBody& h, ItemRecord& grid, bool vertical, int firstStep)
+{
+    std::vector<Gridline>& list = vertical ? grid.gridListX : grid.gridListY;
+    const double size = vertical ? h.canvasWidth : h.canvasHeight;
+    const double density = vertical ? h.gridDensityX : h.gridDensityY;
     list.clear();
     if (!(density > 0) || !(size >= 0))
         return;
-    const std::int32_t step = roundEven(density * pixelsPerUnit);
+    const std::int32_t step = roundEven(density * (vertical ? h.pixelsPerUnitX : h.pixelsPerUnitY));
     const double count = std::trunc(size / density);
     if (step <= 0 || count > 100000)
         return;
-    for (int k = 0; k <= static_cast<int>(count); ++k)
-        list.push_back(gridlineAt(vertical, from + k * step));
+    const std::int32_t from = canvasStartOnRuler(h, vertical);
+    for (int k = firstStep; k <= static_cast<int>(count); ++k)
+        list.push_back(gridlineAt(vertical, addClamped(from, std::int64_t(k) * step)));
 }
-
-} // namespace
 
 void makeNewGridlines(const HeaderBody& h, ItemRecord& grid)
 {
-    makeLine(grid.gridListX, true, h.screenMinX, h.canvasWidth, h.gridDensityX, h.pixelsPerUnitX);
-    makeLine(grid.gridListY, false, h.screenMinY, h.canvasHeight, h.gridDensityY, h.pixelsPerUnitY);
+    makeGridlines(h, grid, true, 0);
+    makeGridlines(h, grid, false, 0);
 }
 
 void growGridlines(const HeaderBody& h, ItemRecord& grid, bool horizontalRuler)
@@ -62,7 +66,7 @@ void growGridlines(const HeaderBody& h, ItemRecord& grid, bool horizontalRuler)
         = roundEven((vertical ? h.gridDensityX * h.pixelsPerUnitX : h.gridDensityY * h.pixelsPerUnitY));
     if (step <= 0)
         return;
-    const std::int32_t start = roundEven((vertical ? h.screenMinX : h.screenMinY) / zoom);
+    const std::int32_t start = canvasStartOnRuler(h, vertical);
     const std::int32_t end = roundEven((vertical ? h.screenMaxX : h.screenMaxY) / zoom);
     std::int32_t last = start;
     for (const Gridline& g : list)

@@ -51,6 +51,9 @@ enum class Page : int {
     EditClipDialog = 503, // the selected clip's boundary
     NewClipDialog = 510, // a new clip of the last picture
     HelpFirst = 1024,
+    GridHelp = 1028,
+    SnapHelp = 1029,
+    AnchorsHelp = 1042,
     HelpLast = 1080,
 };
 

@@ -1,5 +1,6 @@
 #include "panels/HelpTexts.h"
 
+#include "panels/GridHelpTexts.h"
 #include "panels/PictureHelpTexts.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,8 @@ std::optional<HelpContent> helpContent(Page page)
 {
     if (std::optional<HelpContent> picture = pictureHelpContent(page))
         return picture;
+    if (std::optional<HelpContent> grid = gridHelpContent(page))
+        return grid;
     const int number = static_cast<int>(page);
     if (number == kAddSplinePointsKeys || number == kAddCurvePointsKeys) {
         const ToolInfo& tool = toolInfo(number == kAddSplinePointsKeys ? Tool::Spline : Tool::Curve);

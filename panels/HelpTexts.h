@@ -16,5 +16,6 @@ struct HelpContent {
 
 // The help pages of the drawing tools: the page after an item is made, the
 // page on moving and changing it, and the keys of the multi-point tools
-// (also those of adding points to a spline or curve). Nothing for other pages.
+// (also those of adding points to a spline or curve); and those of the grid
+// (GridHelpTexts.h). Nothing for other pages.
 std::optional<HelpContent> helpContent(Page page);

@@ -43,6 +43,8 @@ bool WizardWindow::showPage(
     lock_ = lock;
     setWindowTitle(caption);
     applyButton_->setText(applyText);
+    // A page may have disabled it for a step of its own.
+    applyButton_->setEnabled(true);
     applyButton_->setDefault(true);
     page_->show();
     show();

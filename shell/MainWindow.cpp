@@ -17,9 +17,11 @@
 #include "shell/DocumentArea.h"
 #include "shell/FirstRunPage.h"
 #include "shell/FirstTimeSetup.h"
+#include "shell/GridCommands.h"
 #include "shell/KeyWatcher.h"
 #include "shell/NextStepBox.h"
 #include "shell/PageNavigator.h"
+#include "shell/PageSetupCommand.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/SidePanel.h"
 #include "shell/PictureCommands.h"
@@ -53,13 +55,6 @@ void oneShot(QTimer& timer, int ms)
     timer.setInterval(ms);
 }
 
-// The menu entry of a pair of switches: 0 none, 1 horizontal (x only),
-// 2 vertical (y only), 3 both.
-int entryOf(std::uint8_t x, std::uint8_t y)
-{
-    return (x ? 1 : 0) + (y ? 2 : 0);
-}
-
 } // namespace
 
 MainWindow::MainWindow(EditorContext& context, QWidget* parent)
@@ -74,6 +69,11 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     pictures_->setNewDrawing([this] { return openDocument({}); });
     pages_->setPictureDialogOpener([this](Page page) { pictures_->openPage(page); });
     pictures_->addClipPage(*sidePanel_, *pages_);
+    pageSetup_ = new PageSetupCommand(context_, *wizardWindow_, *documentArea_, this);
+    ToolPalette* palette = sidePanel_->toolPalette();
+    palette->setPageSetupAvailable(true);
+    connect(palette, &ToolPalette::pageSetupRequested, this,
+        [this] { pageSetup_->openForDocument(activeDocument()); });
     buildMenus();
     createTimers();
     keyWatcher_ = new KeyWatcher(
@@ -310,23 +310,7 @@ void MainWindow::afterDocumentClosed()
 // the active drawing, or the settings for new files when none is open.
 void MainWindow::refreshGridState()
 {
-    std::uint8_t grid[2], anchors[2], snap[2];
-    if (const DocumentWindow* docWindow = activeDocument(); docWindow && docWindow->header()) {
-        const HeaderBody& h = *docWindow->header();
-        grid[0] = h.showGridX, grid[1] = h.showGridY;
-        anchors[0] = h.showAnchorsX, anchors[1] = h.showAnchorsY;
-        snap[0] = h.snapX, snap[1] = h.snapY;
-    } else {
-        const auto& d = context_.preferences().defaults;
-        grid[0] = d.showGridX, grid[1] = d.showGridY;
-        anchors[0] = d.showAnchorsX, anchors[1] = d.showAnchorsY;
-        snap[0] = d.snapX, snap[1] = d.snapY;
-    }
-    action(QStringLiteral("grid%1").arg(entryOf(grid[0], grid[1])))->setChecked(true);
-    action(QStringLiteral("anchors%1").arg(entryOf(anchors[0], anchors[1])))->setChecked(true);
-    action(QStringLiteral("snap%1").arg(entryOf(snap[0], snap[1])))->setChecked(true);
-    commandBar_->setToggle(UpperButton::Gridlines, grid[0] || grid[1]);
-    commandBar_->setToggle(UpperButton::Snap, snap[0] || snap[1]);
+    gridCommands_->refresh();
 }
 
 void MainWindow::commandButtonClicked(UpperButton button)

@@ -13,9 +13,11 @@ class CommandBar;
 class DocumentArea;
 class DocumentWindow;
 class EditorContext;
+class GridCommands;
 class KeyWatcher;
 class NextStepBox;
 class PageNavigator;
+class PageSetupCommand;
 class PictureCommands;
 class QMenu;
 class RecentFilesMenu;
@@ -57,6 +59,7 @@ public:
     // The host of the wizard-style pages, above this window.
     WizardWindow* wizardWindow() const { return wizardWindow_; }
     PictureCommands& pictures() const { return *pictures_; }
+    GridCommands& gridCommands() const { return *gridCommands_; }
 
     // Commands, as the menus and buttons run them.
     void fileNew();
@@ -120,6 +123,8 @@ private:
     RecentFilesMenu* recentFiles_ = nullptr;
     WindowMenu* windowMenu_ = nullptr;
     WizardWindow* wizardWindow_ = nullptr;
+    PageSetupCommand* pageSetup_ = nullptr;
+    GridCommands* gridCommands_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
     PictureCommands* pictures_ = nullptr;
 

@@ -4,7 +4,9 @@
 #include "canvas/widgets/DocumentWindow.h"
 #include "shell/CommandBar.h"
 #include "shell/DocumentArea.h"
+#include "shell/GridCommands.h"
 #include "shell/PageNavigator.h"
+#include "shell/PageSetupCommand.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/WindowMenu.h"
 #include "shell/ZoomControl.h"
@@ -127,15 +129,16 @@ void MainWindow::buildFileMenu()
     file->addSeparator();
 
     QMenu* pageSetup = file->addMenu(tr("Pa&ge Setup"));
-    pageSetup->menuAction()->setEnabled(false);
-    currentFileEntries_[0] = addUnavailableEntry(pageSetup, "pageSetupCurrent", QString());
+    currentFileEntries_[0] = addEntry(pageSetup, "pageSetupCurrent", QString());
     currentFileEntries_[1] = pageSetup->addSeparator();
-    addUnavailableEntry(pageSetup, "pageSetupNew", tr("New Files..."));
+    connect(currentFileEntries_[0], &QAction::triggered, this,
+        [this] { pageSetup_->openForDocument(activeDocument()); });
+    connect(addEntry(pageSetup, "pageSetupNew", tr("New Files...")), &QAction::triggered, pageSetup_,
+        &PageSetupCommand::openForNewFiles);
     QMenu* gridSnap = file->addMenu(tr("&Grid and Snap"));
-    gridSnap->menuAction()->setEnabled(false);
-    currentFileEntries_[2] = addUnavailableEntry(gridSnap, "gridSnapCurrent", QString());
+    currentFileEntries_[2] = addEntry(gridSnap, "gridSnapCurrent", QString());
     currentFileEntries_[3] = gridSnap->addSeparator();
-    addUnavailableEntry(gridSnap, "gridSnapNew", tr("New Files..."));
+    addEntry(gridSnap, "gridSnapNew", tr("New Files..."));
     file->addSeparator();
     addUnavailableEntry(file, "printPreview", tr("Print Pre&view"));
     addUnavailableEntry(file, "print", tr("&Print..."), { ctrl(Qt::Key_P) });
@@ -202,44 +205,9 @@ void MainWindow::buildEditMenu()
 void MainWindow::buildToolsMenu()
 {
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    QMenu* grid = tools->addMenu(tr("&Grid"));
-    grid->menuAction()->setEnabled(false);
-    auto* gridGroup = new QActionGroup(this);
-    for (const char* caption : { "&None", "&Horizontal", "&Vertical", "&Both" }) {
-        QAction* entry = addUnavailableEntry(
-            grid, QStringLiteral("grid%1").arg(gridGroup->actions().size()), tr(caption));
-        entry->setCheckable(true);
-        gridGroup->addAction(entry);
-    }
-    gridGroup->actions().first()->setChecked(true);
-    grid->addSeparator();
-    addUnavailableEntry(grid, "gridCustomize", tr("&Customize..."));
-    QMenu* reset = grid->addMenu(tr("&Reset"));
-    reset->menuAction()->setEnabled(false);
-    for (const char* caption : { "&Horizontal", "&Vertical", "&Both" })
-        addUnavailableEntry(reset, QStringLiteral("gridReset%1").arg(reset->actions().size()), tr(caption));
-    grid->addSeparator();
-    QMenu* anchors = grid->addMenu(tr("&Anchors"));
-    anchors->menuAction()->setEnabled(false);
-    auto* anchorGroup = new QActionGroup(this);
-    for (const char* caption : { "&None", "&Horizontal", "&Vertical", "&Both" }) {
-        QAction* entry = addUnavailableEntry(
-            anchors, QStringLiteral("anchors%1").arg(anchorGroup->actions().size()), tr(caption));
-        entry->setCheckable(true);
-        anchorGroup->addAction(entry);
-    }
-    anchorGroup->actions().last()->setChecked(true);
-
-    QMenu* snap = tools->addMenu(tr("&Snap"));
-    snap->menuAction()->setEnabled(false);
-    auto* snapGroup = new QActionGroup(this);
-    for (const char* caption : { "&None", "&Horizontal", "&Vertical", "&Both" }) {
-        QAction* entry = addUnavailableEntry(
-            snap, QStringLiteral("snap%1").arg(snapGroup->actions().size()), tr(caption));
-        entry->setCheckable(true);
-        snapGroup->addAction(entry);
-    }
-    snapGroup->actions().first()->setChecked(true);
+    gridCommands_ = new GridCommands(context_, *this);
+    gridCommands_->addToolsMenus(tools);
+    gridCommands_->connectFileEntries();
     addUnavailableEntry(tools, "speed", tr("S&peed..."));
 }
 

@@ -20,7 +20,7 @@ constexpr int kPendingPageMs = 100;
 // Buttons whose commands are not there: disabled from the start. Undo and
 // Redo follow the active drawing's history (the main window sets them).
 constexpr UpperButton kUnavailableButtons[] = { B::Export, B::Print, B::ToBack, B::ToFront, B::Paste, B::Copy,
-    B::Gridlines, B::Snap, B::JoinItems, B::SplitGroup };
+    B::JoinItems, B::SplitGroup };
 
 // The page the pending-page timer shows for `page`: the keys help pages of
 // the multi-point tools stand for their tools' pages.

@@ -72,6 +72,7 @@ DocumentWindow::DocumentWindow(EditorContext& context, QWidget* parent)
     setObjectName(QStringLiteral("DocumentWindow"));
     setMinimumSize(120, 90);
     createControls();
+    createAnchorStrips();
     createTimers();
     setEditMode(carriesOver(context.currentTool()) ? context.currentTool() : EditMode::Select);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "canvas/GridModel.h"
 #include "canvas/RubberBand.h"
 #include "canvas/RulerEndDrag.h"
 #include "canvas/SelectionDrag.h"
 #include "canvas/SpeedSwitches.h"
 #include "canvas/ToolMachine.h"
 #include "canvas/ToolTable.h"
+#include "canvas/widgets/AnchorStrip.h"
 #include "model/ItemList.h"
 #include "render/PaintRect.h"
 
@@ -23,6 +25,7 @@
 struct ClipChange;
 struct HeaderBody;
 struct InsertedPicture;
+struct defaults_t;
 class CanvasImage;
 class EditorContext;
 class DragHint;
@@ -74,6 +77,19 @@ public:
     const ToolMachine& tools() const { return tools_; }
     // Moves a point entered with a tool onto the grid; the grid's snap sets it.
     void setSnapHook(std::function<QPoint(QPoint)> snap) { snapHook_ = std::move(snap); }
+
+    // The grid commands (DocumentWindowGrid.cpp): the Grid, Anchors and Snap
+    // choices of the menus and the upper menu, Reset after its question (for
+    // the directions whose grid and anchors are shown), and the grid and snap
+    // options of this drawing.
+    void setGrid(GridChoice choice);
+    void setAnchors(GridChoice choice);
+    void setSnap(GridChoice choice);
+    void resetGrid(GridChoice directions);
+    void applyGridOptions(const defaults_t& options);
+    // The strip of the vertical gridlines' anchors (top) or the horizontal
+    // ones' (left).
+    AnchorStrip* anchorStrip(bool top) const { return top ? topStrip_ : leftStrip_; }
 
     // Keys and characters the application routes to the active window
     // before any control sees them; true when the window used them.
@@ -248,6 +264,23 @@ private:
     void followSelection();
     void refreshHandles();
 
+    // Gridlines and their anchors (DocumentWindowGrid.cpp).
+    void createAnchorStrips();
+    void redrawAnchors();
+    std::vector<AnchorStrip::Mark> anchorMarks(bool top) const;
+    // Whether the grid and the anchors of a strip's direction are shown.
+    bool anchorsShown(bool top) const;
+    // A strip position in unzoomed ruler pixels.
+    std::int32_t rulerPosition(bool top, int at) const;
+    void anchorPress(bool top, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void anchorMove(bool top, QPoint at);
+    void anchorRelease(bool top, QPoint at);
+    void clearAnchorHover();
+    bool deleteHoveredGridline();
+    void afterGridEdit();
+    // After an undo or redo: the gridlines may have changed with it.
+    void refreshGridAfter(const std::vector<ItemRecord*>& toggled);
+
     EditorContext& context_;
     ItemList items_;
     std::int32_t windowId_ = 0;
@@ -299,6 +332,16 @@ private:
     bool areaPartial_ = false;
     QRect selectArea_; // canvas-bitmap pixels
     QPointer<SelectionOverlay> overlay_;
+
+    AnchorStrip* topStrip_ = nullptr;
+    AnchorStrip* leftStrip_ = nullptr;
+    // The anchor under the mouse (highlighted) or being dragged.
+    struct AnchorHold {
+        enum class State { None, Hover, Drag } state = State::None;
+        bool top = true;
+        int index = 0;
+        int at = 0; // where a dragged anchor is along its strip
+    } anchor_;
 
     QTimer toolPanelTimer_, effectsTimer_, holdTimer_, caretTimer_;
     // Wheel turns not yet used up: fine-grained wheels send parts of a notch.

@@ -198,6 +198,8 @@ void DocumentWindow::repaintBoxes(const std::vector<ItemRecord*>& records)
 bool DocumentWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool commandKey = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (key == Qt::Key_Delete && !commandKey && deleteHoveredGridline())
+        return true;
     if (typing_ && !commandKey && typingKey(key))
         return true;
     if (commandKey)
@@ -384,7 +386,9 @@ void DocumentWindow::endTyping()
 void DocumentWindow::undo()
 {
     cancelPending();
-    repaintBoxes(undoStep(items_).toggled);
+    const HistoryChange change = undoStep(items_);
+    repaintBoxes(change.toggled);
+    refreshGridAfter(change.toggled);
     emit historyChanged();
     emit selectionChanged();
 }
@@ -392,7 +396,9 @@ void DocumentWindow::undo()
 void DocumentWindow::redo()
 {
     cancelPending();
-    repaintBoxes(redoStep(items_).toggled);
+    const HistoryChange change = redoStep(items_);
+    repaintBoxes(change.toggled);
+    refreshGridAfter(change.toggled);
     emit historyChanged();
     emit selectionChanged();
 }

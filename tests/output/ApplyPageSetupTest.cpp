@@ -4,6 +4,7 @@
 #include "output/ApplyPageSetup.h"
 #include "output/FactoryPageSetup.h"
 #include "output/PageMeasure.h"
+#include "output/PagePresets.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,38 @@ TEST(ApplyPageSetup, CanvasFollowsTheCardForCardTypesAndThePaperOtherwise)
         EXPECT_DOUBLE_EQ(h.gridDensityX, 5);
         EXPECT_DOUBLE_EQ(h.gridDensityY, 6);
         EXPECT_EQ(getText(d.header), pageSetupText(m));
+    }
+}
+
+// The canvas of a few chosen layouts, worked out by hand.
+TEST(ApplyPageSetup, PresetsGiveTheirCanvas)
+{
+    struct Case {
+        const char* what;
+        int type, units, entry;
+        double width, height, pixelsPerUnit;
+    };
+    const Case cases[] = {
+        { "a half-fold brochure is the whole sheet", designtypes::kBrochures, units::kMillimetres, 0, 210, 297,
+            96 / 25.4 },
+        { "a column fold of 85 mm cards is two cards wide", designtypes::kBusinessCards, units::kMillimetres, 8,
+            170, 54, 96 / 25.4 },
+        { "a row fold of tent cards is two cards high", designtypes::kTentCards, units::kInches, 0, 8.5, 5, 96 },
+        { "an image is measured in screen pixels", designtypes::kDigitalImages, units::kPixels, 3, 728, 90, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pageset_t p = factoryPageSetup(c.type, units::kMillimetres);
+        p.units = c.units;
+        ASSERT_TRUE(applyPreset(p, c.type, c.entry));
+        Drawing d;
+        ASSERT_TRUE(applyPageSetup(*d.header, p, c.type, 1, 1, kScreen));
+        const HeaderBody& h = d.header->header;
+        EXPECT_DOUBLE_EQ(h.canvasWidth, c.width);
+        EXPECT_DOUBLE_EQ(h.canvasHeight, c.height);
+        EXPECT_DOUBLE_EQ(h.pixelsPerUnitX, c.pixelsPerUnit);
+        EXPECT_DOUBLE_EQ(h.pixelsPerUnitY, c.pixelsPerUnit);
+        EXPECT_EQ(h.presetIndex, c.entry);
     }
 }
 

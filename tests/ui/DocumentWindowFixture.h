@@ -2,6 +2,7 @@
 
 #include "canvas/EditorContext.h"
 #include "canvas/widgets/DocumentWindow.h"
+#include "model/ItemRecord.h"
 #include "platform/FileDialogsScripted.h"
 #include "platform/MessageBoxScript.h"
 #include "settings/Preferences.h"
@@ -9,6 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The live copy of an item of `items` after edits superseded it.
+inline ItemRecord* liveVersion(const ItemList& items, ItemRecord* r)
+{
+    while (r && r->body.hidden) {
+        ItemRecord* next = nullptr;
+        for (ItemRecord& c : items)
+            if (c.body.replacesStep == r->body.stepNumber)
+                next = &c;
+        r = next;
+    }
+    return r;
+}
 
 // Document windows at 96 dpi with their own preferences, scripted message
 // boxes and scripted file dialogs.

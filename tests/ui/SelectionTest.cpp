@@ -49,17 +49,7 @@ protected:
         QTest::mouseRelease(canvas(), Qt::LeftButton, mods, screen(toDoc));
     }
     // The live copy of an item after edits superseded it.
-    ItemRecord* live(ItemRecord* r) const
-    {
-        while (r && r->body.hidden) {
-            ItemRecord* next = nullptr;
-            for (ItemRecord& c : w->items())
-                if (c.body.replacesStep == r->body.stepNumber)
-                    next = &c;
-            r = next;
-        }
-        return r;
-    }
+    ItemRecord* live(ItemRecord* r) const { return liveVersion(w->items(), r); }
     bool selected(ItemRecord* r) const { return live(r)->body.selected != 0; }
     QPoint anchor(ItemRecord* r, int i) const
     {
