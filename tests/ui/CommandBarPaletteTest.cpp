@@ -67,8 +67,8 @@ TEST_F(MainWindowFixture, UpperMenuStatesAtStart)
     CommandBar* commandBar = window->commandBar();
     EXPECT_TRUE(commandBar->button(B::Select)->isPressedIn()); // the select tool
     // The drawing tools work with or without their panels.
-    for (UpperButton n : { B::New, B::Open, B::Repaint, B::Select, B::ZoomOut, B::ZoomIn,
-             B::InsertLine, B::InsertText, B::InsertTriangle, B::InsertOblong, B::InsertPicture, B::Gridlines, B::Snap })
+    for (UpperButton n : { B::New, B::Open, B::Repaint, B::Select, B::ZoomOut, B::ZoomIn, B::InsertLine,
+             B::InsertText, B::InsertTriangle, B::InsertOblong, B::InsertPicture, B::Gridlines, B::Snap })
         EXPECT_TRUE(commandBar->button(n)->isEnabled()) << int(n);
     // Save, as File > Save, waits for a drawing.
     EXPECT_FALSE(commandBar->button(B::Save)->isEnabled());
