@@ -3,6 +3,7 @@
 // window, each step followed by the window's own event handling. Reports the
 // time for all steps and how many of them repainted the canvas bitmap.
 
+#include "WidgetBenchmarks.h"
 #include "fixtures/RenderFixtures.h"
 
 #include "base/UserPrompt.h"
@@ -83,11 +84,5 @@ BENCHMARK(BM_ScrollDown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

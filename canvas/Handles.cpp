@@ -1,6 +1,7 @@
 #include "canvas/Handles.h"
 
 #include "base/Rounding.h"
+#include "canvas/ClipHandles.h"
 #include "model/ItemKinds.h"
 #include "model/ItemRecord.h"
 #include "model/SelectionSummary.h"
@@ -38,6 +39,8 @@ double referenceAngle(const ItemRecord& item, QPoint centre)
     case kinds::kLine:
     case kinds::kGroupFrame:
         return angleOf({ b.x1, b.y1 }, { b.x2, b.y2 });
+    case kinds::kClip:
+        return b.clipRotation;
     default:
         break;
     }
@@ -133,6 +136,8 @@ QPoint itemCentre(const ItemRecord& item)
         return midpoint({ b.x1, b.y1 }, { b.x2, b.y2 });
     if (b.kind == kinds::kGroupFrame)
         return { b.x1, b.y1 };
+    if (b.kind == kinds::kClip)
+        return clipCentre(b);
     const std::size_t n = item.pointList.size();
     if (n == 0)
         return { b.x1, b.y1 };
@@ -170,13 +175,13 @@ std::vector<Handle> itemHandles(const ItemRecord& item, bool single, const Devic
         out.push_back({ handlecode::kGroupRotate, pointAt(p1, style.dotDistance, b.lineAngle + kQuarter) });
         return out;
     }
-    if (b.kind == kinds::kClip)
-        return out; // clips get their corner and side handles with their scaling
     const bool ends = b.kind == kinds::kText || b.kind == kinds::kLine;
     if (ends) {
         out.push_back({ handlecode::kFirst, p1 });
         out.push_back({ handlecode::kSecond, p2 });
         out.push_back({ handlecode::kMiddle, midpoint(p1, p2) });
+    } else if (b.kind == kinds::kClip) {
+        addClipHandles(out, item, view);
     } else {
         addPointHandles(out, item, view);
     }

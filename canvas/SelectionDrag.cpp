@@ -1,6 +1,7 @@
 #include "canvas/SelectionDrag.h"
 
 #include "base/Rounding.h"
+#include "canvas/ClipHandles.h"
 #include "model/ItemKinds.h"
 #include "model/ItemList.h"
 #include "render/Geometry.h"
@@ -145,6 +146,14 @@ void SelectionDrag::apply(const Start& s, QPoint mouse, QPoint d, const ScreenMe
         rotateItem(s, mouse);
         return;
     }
+    if (kind == kinds::kClip && code_ >= handlecode::kClipFirst && code_ <= handlecode::kClipLast) {
+        // A turned clip, or one of several, moves by its corners and sides.
+        if (starts_.size() > 1 || s.body.clipRotation != 0.0)
+            shiftItem(item, d);
+        else
+            scaleClip(item, s.body, code_, d, mouse);
+        return;
+    }
     if ((kind == kinds::kLine || kind == kinds::kText) && (code_ == 1 || code_ == 2)) {
         moveEnd(s, mouse, d);
         return;
@@ -224,6 +233,10 @@ void SelectionDrag::rotateItem(const Start& s, QPoint mouse)
 void SelectionDrag::turnAbout(ItemRecord& item, QPoint pivot, double delta)
 {
     ItemBody& b = item.body;
+    if (b.kind == kinds::kClip) {
+        turnClip(item, pivot, delta);
+        return;
+    }
     if (hasEnds(b.kind)) {
         const QPoint p1 = turned({ b.x1, b.y1 }, pivot, delta), p2 = turned({ b.x2, b.y2 }, pivot, delta);
         b.x1 = p1.x();
@@ -234,8 +247,6 @@ void SelectionDrag::turnAbout(ItemRecord& item, QPoint pivot, double delta)
             b.textAngle = tenthsOf(b.textAngle / 10.0 * kDegree + delta);
         if (b.kind == kinds::kGroupFrame)
             b.lineAngle = normalised(b.lineAngle + delta);
-        if (b.kind == kinds::kClip)
-            b.clipRotation = normalised(b.clipRotation + delta);
         return;
     }
     for (PointEntry& p : item.pointList)

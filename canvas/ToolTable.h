@@ -48,8 +48,8 @@ enum class Page : int {
     TextTyping = 303, // the text tool while a new text is typed
     PictureDialog = 400, // opens the picture insertion dialog instead of a panel
     ClipProperties = 401,
-    NewClipDialog = 503, // a new clip of the last picture
-    EditClipDialog = 510, // the selected clip's boundary
+    EditClipDialog = 503, // the selected clip's boundary
+    NewClipDialog = 510, // a new clip of the last picture
     HelpFirst = 1024,
     GridHelp = 1028,
     SnapHelp = 1029,
@@ -216,6 +216,11 @@ constexpr bool isShapeToolPage(Page page)
 constexpr bool isShapeItemPage(Page page)
 {
     return page >= Page::TriangleProperties && page <= Page::PolygonProperties;
+}
+// Pages that open the picture dialog rather than a panel.
+constexpr bool isPictureDialogPage(Page page)
+{
+    return page == Page::PictureDialog || page == Page::EditClipDialog || page == Page::NewClipDialog;
 }
 // Pages that choose a drawing tool.
 constexpr bool isToolPage(Page page)

@@ -1,6 +1,7 @@
 #include "panels/HelpTexts.h"
 
 #include "panels/GridHelpTexts.h"
+#include "panels/PictureHelpTexts.h"
 
 #include <QCoreApplication>
 
@@ -114,6 +115,8 @@ HelpContent contentOf(const ToolInfo& tool, std::vector<HintLine> lines)
 
 std::optional<HelpContent> helpContent(Page page)
 {
+    if (std::optional<HelpContent> picture = pictureHelpContent(page))
+        return picture;
     if (std::optional<HelpContent> grid = gridHelpContent(page))
         return grid;
     const int number = static_cast<int>(page);

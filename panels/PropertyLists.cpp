@@ -31,6 +31,8 @@ namespace {
 
     constexpr Named kWeights[] = { { "Thin", 0.0 }, { "Medium", 0.5 }, { "Thick", 1.0 }, { "Heavy", 2.0 },
         { "Wide", 3.0 }, { "Broad", 5.0 } };
+    constexpr Named kFrames[] = { { "None", 0.0 }, { "Thin", 0.1 }, { "Medium", 0.5 }, { "Thick", 1.0 },
+        { "Heavy", 2.0 }, { "Wide", 3.0 }, { "Broad", 5.0 } };
 
     constexpr Named kDirections[] = { { "Any angle", kAnyAngle }, { "Horizontal", 0.0 },
         { "Vertical (right)", 90.0 }, { "Vertical (left)", 270.0 }, { "Upside down", 180.0 } };
@@ -215,6 +217,20 @@ void fillWeights(PropertyList& list, const Preferences& preferences, std::int32_
                 lineSample(weightToPixels(1.0, entry.weight, screen), {}, lineColor));
 }
 
+void fillFrames(PropertyList& list, const Preferences& preferences, std::int32_t frameColor)
+{
+    const ScreenMetrics screen = preferences.screen();
+    for (const Named& frame : kFrames)
+        list.addEntry(PropertyList::tr(frame.caption), frame.value,
+            frame.value > 0 ? lineSample(weightToPixels(1.0, frame.value, screen), {}, frameColor)
+                            : QIcon(blankSample()));
+    list.addCustomizeEntry();
+    for (const custThicknessRec_t& entry : preferences.customWeights)
+        if (entry.stored)
+            list.addEntry(entry.name, entry.weight,
+                lineSample(weightToPixels(1.0, entry.weight, screen), {}, frameColor));
+}
+
 void fillPatterns(PropertyList& list, const Preferences& preferences, std::int32_t lineColor)
 {
     for (int i = 0; i < kBuiltInPatterns; ++i)
@@ -270,6 +286,12 @@ void fillShadows(PropertyList& list, const Preferences& preferences)
 void fillSurfaces(PropertyList& list)
 {
     list.addEntry(PropertyList::tr("Flat"), 0, surfaceSample(false));
+    list.addEntry(PropertyList::tr("Round"), 127, surfaceSample(true));
+}
+
+void fillFrameSurfaces(PropertyList& list, std::int32_t frameColor)
+{
+    list.addEntry(PropertyList::tr("Flat"), 0, lineSample(kSampleHeight, {}, frameColor));
     list.addEntry(PropertyList::tr("Round"), 127, surfaceSample(true));
 }
 

@@ -29,6 +29,10 @@ bool colorListed(const Preferences& preferences, std::int32_t color);
 // The weight list, its samples drawn in `lineColor`.
 void fillWeights(PropertyList& list, const Preferences& preferences, std::int32_t lineColor);
 
+// The frame list of clips: "None" 0.0, "Thin" 0.1, then as the weight list;
+// its samples drawn in `frameColor`.
+void fillFrames(PropertyList& list, const Preferences& preferences, std::int32_t frameColor);
+
 // Pattern values: 0 .. 4 the built-in patterns, kCustomPattern + slot (1..12)
 // the user's.
 // The stored pattern choice is the list index: 0 .. 4 built-in, 5
@@ -44,6 +48,8 @@ int packShadow(const ShadowPreset& shadow);
 ShadowPreset unpackShadow(int packed);
 void fillShadows(PropertyList& list, const Preferences& preferences);
 void fillSurfaces(PropertyList& list);
+// "Flat" and "Round" for a clip's frame, the flat sample in its colour.
+void fillFrameSurfaces(PropertyList& list, std::int32_t frameColor);
 void fillSides(PropertyList& list);
 
 // The shape lists of the spline and curve tools: open, closed and the third

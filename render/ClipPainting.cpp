@@ -11,6 +11,7 @@
 #include "render/ClipSource.h"
 #include "render/Geometry.h"
 #include "render/LineStyle.h"
+#include "render/PaintResources.h"
 #include "render/PaintTarget.h"
 #include "render/Resample.h"
 #include "render/ScenePainter.h"
@@ -166,6 +167,16 @@ void drawRectangular(const PaintTarget& target, const Bitmap24& framed, QPoint c
         drawTurned(*target.canvas, framed, angle, QRect(at, extent));
 }
 
+// The clip's picture, shared with the other clips of the paint call when it
+// has resources to share them in.
+const ClipSource& clipSource(const PaintTarget& target, const ItemRecord& clip, ClipSource& own)
+{
+    if (target.resources)
+        return target.resources->clipSources().load(clip, *target.items, target.screenMetrics);
+    own = loadClipSource(clip, *target.items, target.screenMetrics);
+    return own;
+}
+
 bool paintRectangular(const PaintTarget& target, const ItemRecord& clip)
 {
     const ItemBody& b = clip.body;
@@ -183,7 +194,8 @@ bool paintRectangular(const PaintTarget& target, const ItemRecord& clip)
             return true;
         }
 
-    const ClipSource source = loadClipSource(clip, *target.items, target.screenMetrics);
+    ClipSource own;
+    const ClipSource& source = clipSource(target, clip, own);
     if (!source.ok())
         return false;
     const std::optional<Bitmap24> piece = cutPiece(source.bitmap, std::min(b.clipLeft, b.clipRight),
@@ -234,7 +246,8 @@ bool paintRound(const PaintTarget& target, const ItemRecord& clip)
     if (cached) {
         drawDisc(*target.canvas, cached->bitmap, at);
     } else {
-        const ClipSource source = loadClipSource(clip, *target.items, target.screenMetrics);
+        ClipSource own;
+        const ClipSource& source = clipSource(target, clip, own);
         if (!source.ok())
             return false;
         const std::int64_t pr

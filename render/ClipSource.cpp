@@ -70,22 +70,27 @@ ClipSource loadClipSource(const ItemRecord& clip, const ItemList& items, const S
         return failed(QStringLiteral("the clip's picture is too small"));
 
     ClipSource source;
-    int mx = clip.body.mirrorX < 0 ? -1 : 1;
-    int my = clip.body.mirrorY < 0 ? -1 : 1;
-    switch (clip.body.pictureRotation) {
+    source.bitmap = turnedPicture(std::move(decoded.bitmap), clip.body.mirrorX, clip.body.mirrorY,
+        clip.body.pictureRotation);
+    return source;
+}
+
+Bitmap24 turnedPicture(Bitmap24 picture, int mirrorX, int mirrorY, int pictureRotation)
+{
+    int mx = mirrorX < 0 ? -1 : 1;
+    int my = mirrorY < 0 ? -1 : 1;
+    switch (pictureRotation) {
     case 90:
     case 270:
-        source.bitmap = turnedQuarter(decoded.bitmap, mx * my * clip.body.pictureRotation);
+        picture = turnedQuarter(picture, mx * my * pictureRotation);
         break;
     case 180:
-        source.bitmap = std::move(decoded.bitmap);
         mx = -mx;
         my = -my;
         break;
     default: // 0, and 360, which stands for no turn
-        source.bitmap = std::move(decoded.bitmap);
         break;
     }
-    mirrorBitmap(source.bitmap, mx, my);
-    return source;
+    mirrorBitmap(picture, mx, my);
+    return picture;
 }

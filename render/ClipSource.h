@@ -24,3 +24,9 @@ struct ClipSource {
 // picture that cannot be decoded or one of at most 1 pixel in either
 // direction. Metafiles are drawn at their own size on the given screen.
 ClipSource loadClipSource(const ItemRecord& clip, const ItemList& items, const ScreenMetrics& screen = {});
+
+// The turn and mirrors of loadClipSource applied to a decoded picture; the
+// picture dialog shows its pictures through the same steps, so that clips cut
+// from what it shows find the same pixels in the drawing. `pictureRotation`
+// is 0, 90, 180, 270 or 360 (no turn); other values turn nothing.
+Bitmap24 turnedPicture(Bitmap24 picture, int mirrorX, int mirrorY, int pictureRotation);

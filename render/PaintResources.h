@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/ClipSourceShare.h"
 #include "render/TextFontCache.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@ struct ItemRecord;
 struct ScreenMetrics;
 
 // What one paint call looks up once instead of once per item: the fonts it
-// resolved and the drawing's pattern definitions. Lives for one call.
+// resolved, the drawing's pattern definitions and the picture its clips
+// decoded last. Lives for one call.
 class PaintResources {
 public:
     PaintResources(const ItemList& drawing, const ScreenMetrics& screen);
@@ -19,8 +21,10 @@ public:
     // The first pattern-definition record of the drawing whose kind is the
     // pattern id, or null.
     const ItemRecord* patternDefinition(std::int32_t pattern) const;
+    ClipSourceShare& clipSources() { return clipSources_; }
 
 private:
     TextFontCache fonts_;
     std::vector<const ItemRecord*> patterns_;
+    ClipSourceShare clipSources_;
 };

@@ -172,6 +172,14 @@ PaintRect paintBox(const ItemRecord& item, const ScreenMetrics& screen)
             item.repaintBox->bottom };
     if (b.kind == kinds::kText)
         return box;
+    if (b.kind == kinds::kClip && b.clipShape != 2 && b.clipRotation != 0.0) {
+        // A turned clip reaches as far as its corners turn: the circle about
+        // its middle through them.
+        const double cx = (double(b.minX) + b.maxX) / 2.0, cy = (double(b.minY) + b.maxY) / 2.0;
+        const double r = std::hypot(double(b.maxX) - b.minX, double(b.maxY) - b.minY) / 2.0 + 1.0;
+        box = { clampToInt32(std::int64_t(std::floor(cx - r))), clampToInt32(std::int64_t(std::floor(cy - r))),
+            clampToInt32(std::int64_t(std::ceil(cx + r))), clampToInt32(std::int64_t(std::ceil(cy + r))) };
+    }
     const int f = roundEven(b.lineWeight * screen.pixelsPerMmX());
     if (f > 1)
         box = { addClamped(box.left, -f), addClamped(box.top, -f), addClamped(box.right, f),

@@ -25,13 +25,16 @@ bool KeyWatcher::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != home_ || QApplication::activePopupWidget()
-        || QApplication::activeModalWidget())
+    if (!widget || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (firstOffer_ && firstOffer_(widget->window(), key->key(), key->modifiers()))
+        return true;
+    if (widget->window() != home_)
         return false;
     DocumentWindow* docWindow = target_ ? target_() : nullptr;
     if (!docWindow)
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
     if (docWindow->keyDown(key->key(), key->modifiers()))
         return true;
     const bool commandKey = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

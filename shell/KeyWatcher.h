@@ -21,10 +21,17 @@ public:
     KeyWatcher(QWidget* home, std::function<DocumentWindow*()> target, QObject* parent = nullptr);
     ~KeyWatcher() override;
 
+    // Who sees every key pressed in any window first, before the active
+    // document window (the picture dialog while it is open); true when it
+    // used the key.
+    using FirstOffer = std::function<bool(QWidget* window, int key, Qt::KeyboardModifiers modifiers)>;
+    void setFirstOffer(FirstOffer offer) { firstOffer_ = std::move(offer); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* home_;
     std::function<DocumentWindow*()> target_;
+    FirstOffer firstOffer_;
 };

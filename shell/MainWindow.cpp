@@ -26,6 +26,7 @@
 #include "shell/RecentFilesMenu.h"
 #include "shell/SidePanel.h"
 #include "shell/ItemPanels.h"
+#include "shell/PictureCommands.h"
 #include "shell/ToolPanels.h"
 #include "shell/WindowMenu.h"
 #include "shell/ZoomControl.h"
@@ -66,6 +67,10 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tavelle"));
     buildLayout();
     wizardWindow_ = new WizardWindow(this);
+    pictures_ = new PictureCommands(context_, *documentArea_, *wizardWindow_, this);
+    pictures_->setNewDrawing([this] { return openDocument({}); });
+    pages_->setPictureDialogOpener([this](Page page) { pictures_->openPage(page); });
+    pictures_->addClipPage(*sidePanel_, *pages_);
     pageSetup_ = new PageSetupCommand(context_, *wizardWindow_, *documentArea_, this);
     ToolPalette* palette = sidePanel_->toolPalette();
     palette->setPageSetupAvailable(true);
@@ -76,6 +81,9 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     createTimers();
     keyWatcher_ = new KeyWatcher(
         this, [this] { return activeDocument(); }, this);
+    keyWatcher_->setFirstOffer([this](QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
+        return pictures_->keyDown(window, key, modifiers);
+    });
     startUp();
 }
 
@@ -243,6 +251,7 @@ DocumentWindow* MainWindow::openDocument(const QString& fileName)
 
 void MainWindow::connectDocument(DocumentWindow* docWindow)
 {
+    pictures_->connectDocument(docWindow);
     connect(docWindow, &DocumentWindow::titleChanged, this, [this, docWindow](const QString& title) {
         if (auto* sub = docWindow->parentWidget())
             sub->setWindowTitle(title);

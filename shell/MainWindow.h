@@ -19,6 +19,7 @@ class NextStepBox;
 class OutputCommands;
 class PageNavigator;
 class PageSetupCommand;
+class PictureCommands;
 class QMenu;
 class RecentFilesMenu;
 class SidePanel;
@@ -58,6 +59,7 @@ public:
     WindowMenu& windowMenu() const { return *windowMenu_; }
     // The host of the wizard-style pages, above this window.
     WizardWindow* wizardWindow() const { return wizardWindow_; }
+    PictureCommands& pictures() const { return *pictures_; }
     GridCommands& gridCommands() const { return *gridCommands_; }
     // Print, Print Preview and Export.
     OutputCommands& output() const { return *output_; }
@@ -129,6 +131,7 @@ private:
     GridCommands* gridCommands_ = nullptr;
     OutputCommands* output_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
+    PictureCommands* pictures_ = nullptr;
 
     QMenu* helpMenu_ = nullptr;
     std::vector<QAction*> documentCommands_;

@@ -23,7 +23,7 @@ constexpr int kPendingPageMs = 100;
 // Redo follow the active drawing's history, Export and Print their menu
 // entries (the main window sets them).
 constexpr UpperButton kUnavailableButtons[] = { B::ToBack, B::ToFront, B::Paste, B::Copy,
-    B::InsertPicture, B::JoinItems, B::SplitGroup };
+    B::JoinItems, B::SplitGroup };
 
 // The page the pending-page timer shows for `page`: the keys help pages of
 // the multi-point tools stand for their tools' pages.
@@ -60,11 +60,21 @@ PageNavigator::PageNavigator(EditorContext& context, DocumentArea& documents, Si
 
 bool PageNavigator::pageAvailable(Page page) const
 {
+    if (isPictureDialogPage(page))
+        return bool(pictureDialogOpener_);
     return sidePanel_.canShow(page);
 }
 
 void PageNavigator::showPage(Page page, bool skipIfCurrent, bool apply, bool fromHistory)
 {
+    if (isPictureDialogPage(page)) {
+        if (pictureDialogOpener_)
+            pictureDialogOpener_(page);
+        // Inserting a picture starts from the palette.
+        if (page == Page::PictureDialog)
+            showLater(Page::Select);
+        return;
+    }
     if (skipIfCurrent && page == currentPage_)
         return;
     if (!sidePanel_.show(page) && !isToolPage(page))

@@ -26,6 +26,9 @@ public:
         CommandBar& commandBar, NextStepBox& nextStepBox, QObject* parent = nullptr);
 
     Page currentPage() const { return currentPage_; }
+    // What opens the picture dialog for its pages (400, 503, 510); until
+    // one is set they are not available.
+    void setPictureDialogOpener(std::function<void(Page)> opener) { pictureDialogOpener_ = std::move(opener); }
     // Whether a panel shows the page.
     bool pageAvailable(Page page) const;
 
@@ -73,4 +76,5 @@ private:
     std::set<int> nextSteps_;
     std::function<void()> join_;
     std::function<void()> split_;
+    std::function<void(Page)> pictureDialogOpener_;
 };

@@ -154,13 +154,11 @@ bool DocumentWindow::initDocument(std::int32_t windowId, const QString& fileName
     createNewDrawing();
     const bool loaded = hasFile && !picture;
     if (picture) {
-        // Picture files go to the picture insertion dialog; without one
-        // the drawing stays empty and the user is told so.
-        context_.prompt().ask(UserPrompt::Kind::Information,
-            QStringLiteral("Inserting pictures is not available yet, so \"%1\" was not opened. "
-                           "A new drawing was started instead.")
-                .arg(QFileInfo(fileName.trimmed()).fileName()),
-            UserPrompt::Buttons::Ok);
+        // Picture files go to the picture dialog, which inserts into the new
+        // drawing; told once the window is set up and its owner listens.
+        QTimer::singleShot(0, this, [this, path = QFileInfo(fileName.trimmed()).absoluteFilePath()] {
+            emit pictureFileOpened(path);
+        });
     }
     if (loaded) {
         items_ = std::move(loadedItems);

@@ -24,7 +24,9 @@
 #include <optional>
 #include <vector>
 
+struct ClipChange;
 struct HeaderBody;
+struct InsertedPicture;
 struct defaults_t;
 class CanvasImage;
 class EditorContext;
@@ -177,6 +179,14 @@ public:
     const HandleStyle& handleStyle() const { return handleStyle_; }
     SelectionOverlay* selectionOverlay() const;
 
+    // After the picture dialog inserted clips or changed one
+    // (DocumentWindowPictures.cpp): repaints them and shows the page that
+    // follows an insertion, or the changed clip selected.
+    void picturesInserted(const InsertedPicture& inserted, int action);
+    // A change of the clip page on the selected clips, as one undo step;
+    // false when nothing changed.
+    bool applyClipChange(const ClipChange& change);
+
 signals:
     // The caption changed (also the Window menu entry's caption).
     void titleChanged(const QString& title);
@@ -205,6 +215,11 @@ signals:
     void pointCountChanged(int count);
     // Ctrl+wheel: zoom in (positive) or out (negative) by this many zoom steps.
     void zoomStepsRequested(int steps);
+    // A double-click asks for the picture dialog on this clip ("Edit this clip").
+    void clipEditRequested(ItemRecord* clip);
+    // A picture file was opened as a drawing: the new drawing waits for the
+    // picture dialog to insert the picture.
+    void pictureFileOpened(const QString& path);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

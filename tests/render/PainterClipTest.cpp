@@ -148,3 +148,23 @@ TEST(PainterClip, PicturesShownLeaveTheClipToThePictureCode)
     paintItem(s.view, *s.clip, false);
     EXPECT_EQ(s.coloursAlongTop(), (std::set<std::uint32_t> { 0x0000FF }));
 }
+
+// A turned clip reaches beyond its upright box: a repaint of that box alone
+// would leave its corners behind when it turns again or moves.
+TEST(PainterClip, ATurnedClipsBoxHoldsItsTurnedCorners)
+{
+    ClipScene upright(1, 0.0);
+    syncExtentFields(upright.clip);
+    const PaintRect box = paintBox(*upright.clip, ScreenMetrics { 96, 96 });
+    EXPECT_EQ(box.left, 100);
+    EXPECT_EQ(box.bottom, 140);
+
+    ClipScene turned(1, 0.3);
+    syncExtentFields(turned.clip);
+    const PaintRect reach = paintBox(*turned.clip, ScreenMetrics { 96, 96 });
+    // The corners lie 64 from the middle (150, 100).
+    EXPECT_LE(reach.left, 150 - 64);
+    EXPECT_LE(reach.top, 100 - 64);
+    EXPECT_GE(reach.right, 150 + 64);
+    EXPECT_GE(reach.bottom, 100 + 64);
+}

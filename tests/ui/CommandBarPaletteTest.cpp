@@ -67,13 +67,13 @@ TEST_F(MainWindowFixture, UpperMenuStatesAtStart)
     CommandBar* commandBar = window->commandBar();
     EXPECT_TRUE(commandBar->button(B::Select)->isPressedIn()); // the select tool
     // The drawing tools work with or without their panels.
-    for (UpperButton n : { B::New, B::Open, B::Repaint, B::Select, B::ZoomOut, B::ZoomIn,
-             B::InsertLine, B::InsertText, B::InsertTriangle, B::InsertOblong, B::Gridlines, B::Snap })
+    for (UpperButton n : { B::New, B::Open, B::Repaint, B::Select, B::ZoomOut, B::ZoomIn, B::InsertLine,
+             B::InsertText, B::InsertTriangle, B::InsertOblong, B::InsertPicture, B::Gridlines, B::Snap })
         EXPECT_TRUE(commandBar->button(n)->isEnabled()) << int(n);
     // Save, as File > Save, waits for a drawing.
     EXPECT_FALSE(commandBar->button(B::Save)->isEnabled());
     // Undo and Redo are grey without steps; commands not there yet are grey too.
-    for (UpperButton n : { B::Export, B::Print, B::Undo, B::Redo, B::InsertPicture })
+    for (UpperButton n : { B::Export, B::Print, B::Undo, B::Redo })
         EXPECT_FALSE(commandBar->button(n)->isEnabled()) << int(n);
     // The drawing tools have their pages.
     for (UpperButton n : { B::InsertLine, B::InsertText, B::InsertTriangle, B::InsertOblong })
@@ -111,10 +111,8 @@ TEST_F(MainWindowFixture, ToolPaletteListsTheSixteenEntries)
     EXPECT_EQ(toolPalette->entry(Tool::Polygon)->text(), "Polygon");
     EXPECT_TRUE(toolPalette->hint()->text().contains("Page Setup"));
     EXPECT_TRUE(toolPalette->hint()->text().contains("to change the size of the design."));
-    // The drawing tools can be chosen; the picture, which needs its dialog,
-    // is grey rather than dead.
     for (ToolPaletteEntry* entry : toolPalette->entries())
-        EXPECT_EQ(entry->isEnabled(), entry->tool() != Tool::Picture) << entry->text().toStdString();
+        EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
 }
 
 TEST(ToolPalette, ClickReportsThePageOnce)

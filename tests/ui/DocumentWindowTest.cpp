@@ -90,15 +90,16 @@ TEST_F(DocumentWindowUi, UntitledNumbersKeepCountingAfterAWindowCloses)
     EXPECT_EQ(context.lastUntitledNumber(), n + 1);
 }
 
-TEST_F(DocumentWindowUi, PictureFileNamesMakeAnUntitledDrawing)
+TEST_F(DocumentWindowUi, PictureFileNamesMakeAnUntitledDrawingForThePicture)
 {
     auto w = newWindow();
+    QSignalSpy pictures(w.get(), &DocumentWindow::pictureFileOpened);
     w->initDocument(9, testpaths::scratchDir() + "/holiday.JPG ");
     EXPECT_TRUE(w->fileName().isEmpty());
     EXPECT_TRUE(w->title().startsWith("Untitled "));
-    ASSERT_EQ(prompt.asked.size(), 1);
-    EXPECT_EQ(prompt.asked[0].kind, UserPrompt::Kind::Information);
-    EXPECT_TRUE(prompt.asked[0].text.contains("holiday.JPG"));
+    EXPECT_TRUE(prompt.asked.isEmpty());
+    ASSERT_TRUE(pictures.wait(1000));
+    EXPECT_EQ(pictures.front().front().toString(), testpaths::scratchDir() + "/holiday.JPG");
 }
 
 TEST_F(DocumentWindowUi, OpensASavedDrawingWithItsZoom)

@@ -36,10 +36,7 @@ TEST(HelpSwitches, EveryToolHelpPageHasASwitchOfItsOwn)
             EXPECT_GE(index, 0) << int(page);
             EXPECT_LT(index, Preferences::kHelpPages) << int(page);
             switches.insert(index);
-            // The picture's pages belong to the picture dialog.
-            if (tool.tool != Tool::Picture) {
-                EXPECT_TRUE(HelpPage::exists(page)) << int(page);
-            }
+            EXPECT_TRUE(HelpPage::exists(page)) << int(page);
         }
     EXPECT_EQ(switches.size(), 2u * 16 + 4) << "two pages per tool and four key pages, all apart";
     EXPECT_EQ(helpSwitchOf(static_cast<Page>(1067)), -1);
