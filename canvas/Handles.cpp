@@ -5,6 +5,7 @@
 #include "model/ItemRecord.h"
 #include "model/SelectionSummary.h"
 #include "render/Geometry.h"
+#include "render/PaintClipForms.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr double kQuarter = std::numbers::pi / 2;
+constexpr std::int32_t kRoundClip = 2;
 
 QPoint anchor(const ItemRecord& item, int index)
 {
@@ -38,6 +40,8 @@ double referenceAngle(const ItemRecord& item, QPoint centre)
     case kinds::kLine:
     case kinds::kGroupFrame:
         return angleOf({ b.x1, b.y1 }, { b.x2, b.y2 });
+    case kinds::kClip:
+        return b.clipRotation;
     default:
         break;
     }
@@ -52,6 +56,29 @@ double referenceAngle(const ItemRecord& item, QPoint centre)
     if (centred)
         return n >= 2 ? angleOf(anchor(item, 0), anchor(item, 1)) : 0.0;
     return angleOf(centre, anchor(item, 0));
+}
+
+// A rectangular clip's corners, and while it is upright the middles of its
+// top, right, bottom and left sides; a round clip's bottom, right, top and
+// left points.
+void addClipHandles(std::vector<Handle>& out, const ItemRecord& item, const DeviceMapping& view)
+{
+    const ItemBody& b = item.body;
+    const QPoint a = view.map(b.x1, b.y1), c = view.map(b.x2, b.y2);
+    if (b.clipShape == kRoundClip) {
+        const int r = roundEven(distanceOf(a, c));
+        const QPoint offsets[] = { { 0, r }, { r, 0 }, { 0, -r }, { -r, 0 } };
+        for (int i = 0; i < 4; ++i)
+            out.push_back({ handlecode::kClipSideFirst + i, a + offsets[i] });
+        return;
+    }
+    const std::array<QPoint, 5> corners = clipRectangleOutline(a, c, b.clipRotation);
+    for (int i = 0; i < 4; ++i)
+        out.push_back({ handlecode::kClipFirst + i, corners[std::size_t(i)] });
+    if (b.clipRotation != 0.0)
+        return;
+    for (int i = 0; i < 4; ++i)
+        out.push_back({ handlecode::kClipSideFirst + i, midpoint(corners[std::size_t(i)], corners[std::size_t(i + 1)]) });
 }
 
 void addPointHandles(std::vector<Handle>& out, const ItemRecord& item, const DeviceMapping& view)
@@ -133,6 +160,8 @@ QPoint itemCentre(const ItemRecord& item)
         return midpoint({ b.x1, b.y1 }, { b.x2, b.y2 });
     if (b.kind == kinds::kGroupFrame)
         return { b.x1, b.y1 };
+    if (b.kind == kinds::kClip)
+        return b.clipShape == kRoundClip ? QPoint(b.x1, b.y1) : midpoint({ b.x1, b.y1 }, { b.x2, b.y2 });
     const std::size_t n = item.pointList.size();
     if (n == 0)
         return { b.x1, b.y1 };
@@ -170,13 +199,13 @@ std::vector<Handle> itemHandles(const ItemRecord& item, bool single, const Devic
         out.push_back({ handlecode::kGroupRotate, pointAt(p1, style.dotDistance, b.lineAngle + kQuarter) });
         return out;
     }
-    if (b.kind == kinds::kClip)
-        return out; // clips get their corner and side handles with their scaling
     const bool ends = b.kind == kinds::kText || b.kind == kinds::kLine;
     if (ends) {
         out.push_back({ handlecode::kFirst, p1 });
         out.push_back({ handlecode::kSecond, p2 });
         out.push_back({ handlecode::kMiddle, midpoint(p1, p2) });
+    } else if (b.kind == kinds::kClip) {
+        addClipHandles(out, item, view);
     } else {
         addPointHandles(out, item, view);
     }

@@ -1,13 +1,12 @@
 #include "canvas/SelectionDrag.h"
 
 #include "base/Rounding.h"
+#include "canvas/ItemGeometry.h"
 #include "model/ItemKinds.h"
 #include "model/ItemList.h"
 #include "render/Geometry.h"
 #include "render/LineStyle.h"
 #include "render/ScenePainter.h"
-#include "render/ShapeConstruction.h"
-#include "render/TextRendering.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,6 +15,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
+constexpr std::int32_t kRoundClip = 2;
 
 double normalised(double a)
 {
@@ -118,7 +118,7 @@ PaintRect SelectionDrag::update(QPoint mouse, const ScreenMetrics& screen)
         s.item->body = s.body;
         s.item->pointList = s.points;
         apply(s, mouse, d, screen);
-        finish(*s.item, screen);
+        refreshItemGeometry(*s.item, screen);
         include(*s.item);
     }
     return area;
@@ -224,6 +224,17 @@ void SelectionDrag::rotateItem(const Start& s, QPoint mouse)
 void SelectionDrag::turnAbout(ItemRecord& item, QPoint pivot, double delta)
 {
     ItemBody& b = item.body;
+    if (b.kind == kinds::kClip && b.clipShape != kRoundClip) {
+        // A rectangular clip keeps its upright rectangle; its centre goes
+        // round the pivot and the picture turns by the clip angle.
+        const QPoint centre = itemCentre(item), by = turned(centre, pivot, delta) - centre;
+        b.x1 = addClamped(b.x1, by.x());
+        b.y1 = addClamped(b.y1, by.y());
+        b.x2 = addClamped(b.x2, by.x());
+        b.y2 = addClamped(b.y2, by.y());
+        b.clipRotation = normalised(b.clipRotation + delta);
+        return;
+    }
     if (hasEnds(b.kind)) {
         const QPoint p1 = turned({ b.x1, b.y1 }, pivot, delta), p2 = turned({ b.x2, b.y2 }, pivot, delta);
         b.x1 = p1.x();
@@ -336,18 +347,3 @@ void SelectionDrag::resizeRound(const Start& s, QPoint mouse)
         setAnchor(*s.item, 1, pointAt(c, value, axis));
 }
 
-void SelectionDrag::finish(ItemRecord& item, const ScreenMetrics& screen)
-{
-    const std::int32_t kind = item.body.kind;
-    if (kinds::isShape(kind)) {
-        if (kind == kinds::kCurve)
-            placeControlPoints(item);
-        shapeBox(item, screen);
-        return;
-    }
-    syncRealCoordinates(&item, screen);
-    if (kind == kinds::kText)
-        textBox(item, screen);
-    else
-        syncExtentFields(&item);
-}

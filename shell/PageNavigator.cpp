@@ -3,6 +3,7 @@
 #include "canvas/EditorContext.h"
 #include "canvas/widgets/DocumentWindow.h"
 #include "model/ItemList.h"
+#include "model/SelectionSummary.h"
 #include "panels/ToolPalette.h"
 #include "panels/ToolPaletteEntry.h"
 #include "shell/CommandBar.h"
@@ -19,8 +20,7 @@ constexpr int kPendingPageMs = 100;
 
 // Buttons whose commands are not there: disabled from the start. Undo and
 // Redo follow the active drawing's history (the main window sets them).
-constexpr UpperButton kUnavailableButtons[] = { B::Export, B::Print, B::ToBack, B::ToFront, B::Paste, B::Copy,
-    B::Gridlines, B::Snap, B::InsertPicture, B::JoinItems, B::SplitGroup };
+constexpr UpperButton kUnavailableButtons[] = { B::Export, B::Print, B::Gridlines, B::Snap, B::InsertPicture };
 
 // The page the pending-page timer shows for `page`: the keys help pages of
 // the multi-point tools stand for their tools' pages.
@@ -135,14 +135,13 @@ void PageNavigator::refreshSelectionCommands()
         palette->setEntryEnabled(entry->tool(), pageAvailable(entry->page()));
 
     DocumentWindow* docWindow = documents_.activeDocument();
-    const bool selection = docWindow && firstSelected(docWindow->items());
+    const EditCommandState state
+        = editCommandState(docWindow ? &docWindow->items() : nullptr, context_.clipboard());
     for (UpperButton button : { B::ToBack, B::ToFront, B::Erase, B::Copy })
-        commandBar_.setButtonVisible(button, selection);
-    const bool twoOrMore = docWindow && countSelectionUnits(docWindow->items(), true) >= 2;
-    commandBar_.setButtonVisible(B::JoinItems, twoOrMore);
-    // Without a clipboard or groups, Paste and Split group stay hidden.
-    commandBar_.setButtonVisible(B::Paste, false);
-    commandBar_.setButtonVisible(B::SplitGroup, false);
+        commandBar_.setButtonVisible(button, state.hasSelection);
+    commandBar_.setButtonVisible(B::Paste, state.canPaste);
+    commandBar_.setButtonVisible(B::JoinItems, state.canJoin);
+    commandBar_.setButtonVisible(B::SplitGroup, state.canSplit);
 }
 
 void PageNavigator::performNextStep(int number)

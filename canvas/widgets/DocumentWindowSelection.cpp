@@ -3,8 +3,9 @@
 // dragged handle moves, reshapes or turns the selection as one undoable step.
 #include "canvas/widgets/DocumentWindow.h"
 
-#include "canvas/DocumentPainting.h"
+#include "base/Rounding.h"
 #include "canvas/EditorContext.h"
+#include "canvas/HoverCursor.h"
 #include "canvas/PickItem.h"
 #include "canvas/widgets/CanvasImage.h"
 #include "canvas/widgets/SelectionOverlay.h"
@@ -16,18 +17,16 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 DeviceMapping viewOf(const ItemList& items, std::int32_t tileX, std::int32_t tileY)
 {
     const double zoom = zoomOf(items) > 0 ? zoomOf(items) : 1.0;
     return { zoom, zoom, -tileX, -tileY };
-}
-
-QRect toRect(const PaintRect& r)
-{
-    return r.right > r.left && r.bottom > r.top ? QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)
-                                                : QRect();
 }
 
 } // namespace
@@ -96,17 +95,11 @@ void DocumentWindow::selectMove(QMouseEvent* event)
                 return;
             liftForDrag();
         }
-        const PaintRect area = drag_.update(dragPoint(at), context_.screen());
-        const QRect dirty = toRect(documentpainting::repaintUnits(
-            *canvasBitmap_, items_, context_.screen(), tileX_, tileY_, area, speed_));
-        if (!dirty.isEmpty())
-            canvasImage_->update(dirty);
+        repaintUnitArea(drag_.update(dragPoint(at), context_.screen()));
         refreshHandles();
         return;
     }
-    const bool overHandle
-        = hitHandle(items_, at, viewOf(items_, tileX_, tileY_), handleStyle_).has_value();
-    canvasImage_->setCursor(overHandle ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    canvasImage_->setCursor(hoverCursor(items_, hitHandle(items_, at, viewOf(items_, tileX_, tileY_), handleStyle_)));
 }
 
 void DocumentWindow::selectRelease(QMouseEvent* event)
@@ -153,8 +146,9 @@ void DocumentWindow::refreshHandles()
             [this] {
                 SelectionOverlay::Marks marks;
                 marks.area = selectArea_;
-                if (editMode() != EditMode::Select)
+                if (editMode() != EditMode::Select && editMode() != EditMode::PlacingPaste)
                     return marks;
+                marks.guide = directionGuide();
                 const DeviceMapping view = viewOf(items_, tileX_, tileY_);
                 const bool single = singleSelection(items_);
                 for (const ItemRecord& r : items_) {
@@ -181,6 +175,26 @@ void DocumentWindow::refreshHandles()
         connect(this, &DocumentWindow::canvasRepainted, overlay_, qOverload<>(&QWidget::update));
     }
     overlay_->update();
+}
+
+// While a line's or text's end is dragged and it keeps a preset direction,
+// a guide through its other end shows the direction the end can move along.
+QLine DocumentWindow::directionGuide() const
+{
+    const ItemRecord* item = drag_.active() ? drag_.heldItem() : nullptr;
+    const int code = drag_.code();
+    if (!item || (code != handlecode::kFirst && code != handlecode::kSecond))
+        return {};
+    const ItemBody& b = item->body;
+    const double preset = b.kind == kinds::kLine ? b.direction : b.kind == kinds::kText ? b.presetTextAngle : -1.0;
+    if (preset < 0)
+        return {};
+    const QPoint other = code == handlecode::kFirst ? QPoint(b.x2, b.y2) : QPoint(b.x1, b.y1);
+    const QPoint o(docToScreen(other.x(), tileX_), docToScreen(other.y(), tileY_));
+    const double t = preset * std::numbers::pi / 180.0;
+    const int reach = std::max(canvasImage_->width(), canvasImage_->height()) * 2;
+    const QPoint d(roundEven(std::cos(t) * reach), -roundEven(std::sin(t) * reach));
+    return QLine(o - d, o + d);
 }
 
 SelectionOverlay* DocumentWindow::selectionOverlay() const

@@ -41,6 +41,10 @@ void SelectionOverlay::paintEvent(QPaintEvent*)
         else
             painter.drawRect(r);
     }
+    if (!m.guide.isNull()) {
+        painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
+        painter.drawLine(m.guide);
+    }
     if (!m.area.isEmpty()) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));

@@ -2,6 +2,7 @@
 
 #include "canvas/Handles.h"
 
+#include <QLine>
 #include <QRect>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ public:
         // Pairs of centre and rotation dot, joined by a dotted line.
         std::vector<std::pair<QPoint, QPoint>> dotLines;
         QRect area; // the area-selection frame, empty for none
+        // The direction a dragged line or text end keeps, through its other
+        // end; null for none.
+        QLine guide;
     };
     using Provider = std::function<Marks()>;
 
