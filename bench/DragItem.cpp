@@ -1,9 +1,11 @@
 // Dragging one item across the 10,000-item drawing of the editor benchmarks
 // in a real document window: a circle taken by its centre handle follows a
 // recorded mouse path of 240 moves (four seconds of a hand moving the mouse
-// at 60 moves a second). Each move is timed up to the canvas widget painted
-// again, as the person waits for it; the target is every move under 16 ms.
-// Reports the slowest, the mean and the 95th percentile move.
+// at 60 moves a second). Each move is timed up to the window having painted
+// what it changed, as the person waits for it; the target is every move under 16 ms.
+// Reports the slowest, the mean and the 95th percentile move, in wall-clock
+// time and in the processor time of the editor's thread (which a machine
+// busy with other work does not inflate).
 
 #include "fixtures/RenderFixtures.h"
 
@@ -22,10 +24,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,6 +62,25 @@ ItemRecord* circleToDrag(ItemList& items)
                 return &r;
         }
     return nullptr;
+}
+
+double threadMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void report(benchmark::State& state, std::vector<double> ms, const char* prefix)
+{
+    std::sort(ms.begin(), ms.end());
+    if (ms.empty())
+        return;
+    const std::string p(prefix);
+    state.counters[p + "MeanMs"] = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
+    state.counters[p + "P95Ms"] = ms[ms.size() * 95 / 100];
+    state.counters[p + "MaxMs"] = ms.back();
+    state.counters[p + "Over16ms"] = double(ms.end() - std::upper_bound(ms.begin(), ms.end(), 16.0));
 }
 
 void send(QWidget* canvas, QEvent::Type type, QPoint at)
@@ -96,7 +120,7 @@ void BM_DragItemAcrossLargeDrawing(benchmark::State& state)
     const QPoint down(window.docToScreen(centre.x(), window.tileX()), window.docToScreen(centre.y(), window.tileY()));
     QWidget* canvas = window.canvasImage();
     const std::vector<QPoint> moves = recordedPath();
-    std::vector<double> all;
+    std::vector<double> wall, cpu;
     for (auto _ : state) {
         selectOnly(window.items(), circle);
         send(canvas, QEvent::MouseButtonPress, down);
@@ -104,10 +128,13 @@ void BM_DragItemAcrossLargeDrawing(benchmark::State& state)
         for (const QPoint& offset : moves) {
             QElapsedTimer clock;
             clock.start();
+            const double cpuStart = threadMs();
             send(canvas, QEvent::MouseMove, down + offset);
-            canvas->repaint();
+            // The window paints what the move changed, as it would for a person.
+            QApplication::processEvents();
             const double ms = double(clock.nsecsElapsed()) / 1e6;
-            all.push_back(ms);
+            cpu.push_back(threadMs() - cpuStart);
+            wall.push_back(ms);
             total += ms;
         }
         send(canvas, QEvent::MouseButtonRelease, down + moves.back());
@@ -117,14 +144,9 @@ void BM_DragItemAcrossLargeDrawing(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    std::sort(all.begin(), all.end());
-    if (all.empty())
-        return;
-    state.counters["moves"] = double(all.size());
-    state.counters["meanMs"] = std::accumulate(all.begin(), all.end(), 0.0) / double(all.size());
-    state.counters["p95Ms"] = all[all.size() * 95 / 100];
-    state.counters["maxMs"] = all.back();
-    state.counters["over16ms"] = double(all.end() - std::upper_bound(all.begin(), all.end(), 16.0));
+    state.counters["moves"] = double(wall.size());
+    report(state, wall, "wall");
+    report(state, cpu, "cpu");
 }
 BENCHMARK(BM_DragItemAcrossLargeDrawing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

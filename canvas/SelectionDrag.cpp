@@ -99,6 +99,14 @@ void SelectionDrag::begin(ItemList& list, const HandleHit& hit, QPoint down)
     active_ = true;
 }
 
+std::vector<ItemRecord*> SelectionDrag::items() const
+{
+    std::vector<ItemRecord*> moved;
+    for (const Start& s : starts_)
+        moved.push_back(s.item);
+    return moved;
+}
+
 PaintRect SelectionDrag::update(QPoint mouse, const ScreenMetrics& screen)
 {
     PaintRect area;

@@ -31,6 +31,8 @@ public:
     // The item whose handle is held (null when the drag moves the selection
     // from elsewhere, as placing pasted items does).
     ItemRecord* heldItem() const { return hit_; }
+    // The items the drag moves.
+    std::vector<ItemRecord*> items() const;
     // Puts every item where the mouse at `mouse` takes it. Returns the canvas
     // area the items covered before and cover now.
     PaintRect update(QPoint mouse, const ScreenMetrics& screen);

@@ -17,6 +17,7 @@
 #include "model/ItemKinds.h"
 #include "model/ItemRecord.h"
 #include "platform/Bitmap24.h"
+#include "render/SceneSnapshot.h"
 #include "render/ViewTransform.h"
 
 #include <QCloseEvent>

@@ -8,6 +8,7 @@
 #include "canvas/ToolMachine.h"
 #include "canvas/ToolTable.h"
 #include "model/ItemList.h"
+#include "canvas/widgets/SelectionOverlay.h"
 #include "model/ItemRecord.h"
 #include "render/PaintRect.h"
 
@@ -32,7 +33,7 @@ class QScrollBar;
 class RulerWidget;
 class Bitmap24;
 class ProgressiveEffects;
-class SelectionOverlay;
+class SceneSnapshot;
 
 // The document window: one drawing shown at a zoom with rulers, scroll bars
 // and the anchor strips' space. Meant to be the widget of a QMdiSubWindow; the
@@ -267,6 +268,9 @@ private:
     void followSelection();
     void refreshHandles();
     QLine directionGuide() const;
+    SelectionOverlay::Marks selectionMarks() const;
+    void beginDrag(const HandleHit& hit, QPoint down);
+    void endDrag();
 
     // Double-click, text editing in place, Ctrl-A/D/I (DocumentWindowEditing.cpp).
     void canvasDoubleClick(QMouseEvent* event);
@@ -342,6 +346,8 @@ private:
 
     HandleStyle handleStyle_;
     SelectionDrag drag_;
+    // Taken as a drag begins: its repaints need not walk the whole drawing.
+    std::unique_ptr<SceneSnapshot> dragScene_;
     std::optional<HandleHit> heldHandle_; // pressed, not lifted until the mouse moves
     QPoint selectDown_; // canvas-bitmap pixels
     bool areaSelecting_ = false;

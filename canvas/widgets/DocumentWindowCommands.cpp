@@ -63,7 +63,7 @@ bool DocumentWindow::startPlacing(const EditStep& pasted, ItemRecord* before, bo
     placement_ = Placement { before, wasModified };
     tools_.choose(EditMode::PlacingPaste);
     const SelectionCentre centre = selectionCentre(items_);
-    drag_.begin(items_, HandleHit { nullptr, handlecode::kCentre, EditMode::DragItem }, QPoint(centre.x, centre.y));
+    beginDrag(HandleHit { nullptr, handlecode::kCentre, EditMode::DragItem }, QPoint(centre.x, centre.y));
     repaintBoxes(pasted.made);
     emit historyChanged();
     followSelection();
@@ -95,7 +95,7 @@ void DocumentWindow::endPlacing()
     if (!placement_)
         return;
     placement_.reset();
-    drag_.end();
+    endDrag();
     if (editMode() == EditMode::PlacingPaste)
         tools_.choose(EditMode::Select);
     refreshHandles();

@@ -13,7 +13,7 @@
 #include "model/History.h"
 #include "model/ItemKinds.h"
 #include "model/ItemRecord.h"
-#include "platform/Bitmap24.h"
+#include "render/SceneSnapshot.h"
 
 #include <QMouseEvent>
 
@@ -71,7 +71,7 @@ void DocumentWindow::liftForDrag()
     for (ItemRecord* copy : step.made)
         if (copy->body.replacesStep == heldStep)
             hit.item = copy;
-    drag_.begin(items_, hit, dragPoint(selectDown_));
+    beginDrag(hit, dragPoint(selectDown_));
     emit historyChanged();
 }
 
@@ -114,7 +114,7 @@ void DocumentWindow::selectRelease(QMouseEvent* event)
     }
     if (drag_.active()) {
         selectMove(event);
-        drag_.end();
+        endDrag();
         heldHandle_.reset();
         setModified(items_, true);
         emit historyChanged();
@@ -141,40 +141,71 @@ void DocumentWindow::refreshHandles()
     if (!canvasImage_)
         return;
     if (!overlay_) {
-        overlay_ = new SelectionOverlay(
-            canvasImage_,
-            [this] {
-                SelectionOverlay::Marks marks;
-                marks.area = selectArea_;
-                if (editMode() != EditMode::Select && editMode() != EditMode::PlacingPaste)
-                    return marks;
-                marks.guide = directionGuide();
-                const DeviceMapping view = viewOf(items_, tileX_, tileY_);
-                const bool single = singleSelection(items_);
-                for (const ItemRecord& r : items_) {
-                    const ItemBody& b = r.body;
-                    if (b.recordClass != kinds::kClassItem || !b.selected || b.hidden || b.inProgress)
-                        continue;
-                    const std::vector<Handle> handles = itemHandles(r, single, view, handleStyle_);
-                    QPoint centre;
-                    bool hasCentre = false;
-                    for (const Handle& h : handles) {
-                        if (h.code == handlecode::kCentre || (h.code == handlecode::kMiddle && b.kind != kinds::kPie && b.kind != kinds::kArc)) {
-                            centre = h.at;
-                            hasCentre = true;
-                        }
-                        if ((h.code == handlecode::kRotate || h.code == handlecode::kGroupRotate) && hasCentre)
-                            marks.dotLines.emplace_back(centre, h.at);
-                    }
-                    marks.handles.insert(marks.handles.end(), handles.begin(), handles.end());
-                }
-                return marks;
-            },
-            handleStyle_);
-        connect(this, &DocumentWindow::selectionChanged, overlay_, qOverload<>(&QWidget::update));
+        overlay_ = new SelectionOverlay(canvasImage_, [this] { return selectionMarks(); }, handleStyle_);
+        connect(this, &DocumentWindow::selectionChanged, overlay_, &SelectionOverlay::refresh);
         connect(this, &DocumentWindow::canvasRepainted, overlay_, qOverload<>(&QWidget::update));
     }
-    overlay_->update();
+    overlay_->refresh();
+}
+
+// The handles of the selected items, the area frame and the direction guide.
+// While a drag runs its items are the selection, which spares every paint
+// of the overlay a walk of the whole drawing.
+SelectionOverlay::Marks DocumentWindow::selectionMarks() const
+{
+    SelectionOverlay::Marks marks;
+    marks.area = selectArea_;
+    if (editMode() != EditMode::Select && editMode() != EditMode::PlacingPaste)
+        return marks;
+    marks.guide = directionGuide();
+    std::vector<const ItemRecord*> shown;
+    const auto take = [&shown](const ItemRecord& r) {
+        const ItemBody& b = r.body;
+        if (b.recordClass == kinds::kClassItem && kinds::isDrawable(b.kind) && b.selected && !b.hidden
+            && !b.inProgress)
+            shown.push_back(&r);
+    };
+    if (drag_.active()) {
+        for (const ItemRecord* r : drag_.items())
+            take(*r);
+    } else {
+        for (const ItemRecord& r : items_)
+            take(r);
+    }
+    const auto notFrame = [](const ItemRecord* r) { return r->body.kind != kinds::kGroupFrame; };
+    const bool single = std::count_if(shown.begin(), shown.end(), notFrame) == 1;
+    const DeviceMapping view = viewOf(items_, tileX_, tileY_);
+    for (const ItemRecord* item : shown) {
+        const ItemRecord& r = *item;
+        const ItemBody& b = r.body;
+        const std::vector<Handle> handles = itemHandles(r, single, view, handleStyle_);
+        QPoint centre;
+        bool hasCentre = false;
+        for (const Handle& h : handles) {
+            if (h.code == handlecode::kCentre
+                || (h.code == handlecode::kMiddle && b.kind != kinds::kPie && b.kind != kinds::kArc)) {
+                centre = h.at;
+                hasCentre = true;
+            }
+            if ((h.code == handlecode::kRotate || h.code == handlecode::kGroupRotate) && hasCentre)
+                marks.dotLines.emplace_back(centre, h.at);
+        }
+        marks.handles.insert(marks.handles.end(), handles.begin(), handles.end());
+    }
+    return marks;
+}
+
+void DocumentWindow::beginDrag(const HandleHit& hit, QPoint down)
+{
+    drag_.begin(items_, hit, down);
+    // Nothing joins or leaves the drawing until the drag ends.
+    dragScene_ = std::make_unique<SceneSnapshot>(items_, context_.screen());
+}
+
+void DocumentWindow::endDrag()
+{
+    drag_.end();
+    dragScene_.reset();
 }
 
 // While a line's or text's end is dragged and it keeps a preset direction,

@@ -247,8 +247,8 @@ void DocumentWindow::eraseBand()
 
 void DocumentWindow::repaintUnitArea(PaintRect units)
 {
-    const QRect dirty = toRect(
-        documentpainting::repaintUnits(*canvasBitmap_, items_, context_.screen(), tileX_, tileY_, units, speed_));
+    const QRect dirty = toRect(documentpainting::repaintUnits(
+        *canvasBitmap_, items_, context_.screen(), tileX_, tileY_, units, speed_, dragScene_.get()));
     if (!dirty.isEmpty())
         canvasImage_->update(dirty);
 }

@@ -22,6 +22,28 @@ bool SelectionOverlay::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void SelectionOverlay::refresh()
+{
+    const QRegion now = regionOf(provider_());
+    update(shown_ | now);
+    shown_ = now;
+}
+
+QRegion SelectionOverlay::regionOf(const Marks& m) const
+{
+    QRegion region;
+    for (const Handle& h : m.handles)
+        region += handleRect(h, style_).adjusted(-1, -1, 1, 1);
+    const auto addLine = [&region](QPoint a, QPoint b) { region += QRect(a, b).normalized().adjusted(-2, -2, 2, 2); };
+    for (const auto& [centre, dot] : m.dotLines)
+        addLine(centre, dot);
+    if (!m.guide.isNull())
+        addLine(m.guide.p1(), m.guide.p2());
+    if (!m.area.isEmpty())
+        region += m.area.adjusted(-2, -2, 2, 2);
+    return region & rect();
+}
+
 void SelectionOverlay::paintEvent(QPaintEvent*)
 {
     const Marks m = provider_();

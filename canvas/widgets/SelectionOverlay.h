@@ -4,6 +4,7 @@
 
 #include <QLine>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -31,12 +32,18 @@ public:
 
     // What is drawn now, as the provider gives it.
     Marks marks() const { return provider_(); }
+    // Repaints where the marks were and where they are now, and nothing else:
+    // the canvas under the overlay is painted again wherever it is.
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QRegion regionOf(const Marks& marks) const;
+
     Provider provider_;
     HandleStyle style_;
+    QRegion shown_; // where the marks were last asked to be drawn
 };
