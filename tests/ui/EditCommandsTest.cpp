@@ -185,6 +185,23 @@ TEST_F(EditCommands, CommandsFollowTheSelectionAndTheClipboard)
     }
 }
 
+TEST_F(EditCommands, AlignAndDistributeEntriesArrangeTheSelection)
+{
+    ItemRecord* a = line({ 100, 100 }, { 150, 100 });
+    ItemRecord* b = line({ 170, 200 }, { 190, 200 });
+    ItemRecord* c = line({ 400, 300 }, { 500, 300 });
+    click({ 125, 100 });
+    click({ 180, 200 }, Qt::ShiftModifier);
+    click({ 450, 300 }, Qt::ShiftModifier);
+    trigger("distributeHorizontally");
+    EXPECT_EQ(first(live(b)).x(), 265);
+    trigger("alignRight");
+    for (ItemRecord* r : { a, b, c })
+        EXPECT_EQ(second(live(r)).x(), 500);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(first(live(b)).x(), 265) << "each command is a step of its own";
+}
+
 TEST_F(EditCommands, StackingButtonsPlaceTheSelectionBehindAndOnTop)
 {
     std::vector<ItemRecord*> lines;

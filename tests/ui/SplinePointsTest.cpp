@@ -4,6 +4,8 @@
 
 #include "model/History.h"
 
+#include <algorithm>
+
 namespace {
 
 class SplinePoints : public CanvasEditing {
@@ -47,6 +49,31 @@ TEST_F(SplinePoints, CtrlAAddsPointsAtTheEndAsOneStep)
         w->undo();
         EXPECT_EQ(live(r), r);
         EXPECT_EQ(anchors(r), before);
+        eraseItem(w->items(), *r, context.screen());
+    }
+}
+
+TEST_F(SplinePoints, CtrlAShowsTheKeysHelpPageWhileItsSwitchIsOn)
+{
+    std::vector<Page> requested;
+    QObject::connect(w.get(), &DocumentWindow::pageRequested, [&requested](Page p) { requested.push_back(p); });
+    struct Case {
+        std::int32_t kind;
+        bool on;
+        int page; // 0: none
+    };
+    for (const Case& c : { Case { kinds::kSpline, true, 1074 }, Case { kinds::kCurve, true, 1075 },
+             Case { kinds::kSpline, false, 0 } }) {
+        preferences.setAllHelpPages(c.on);
+        ItemRecord* r = shape(c.kind, { { 100, 100 }, { 200, 160 }, { 300, 100 } });
+        requested.clear();
+        ctrl(Qt::Key_A);
+        SCOPED_TRACE(testing::Message() << c.kind << (c.on ? " on" : " off"));
+        if (c.page == 0)
+            EXPECT_FALSE(std::any_of(requested.begin(), requested.end(), [](Page p) { return isHelpPage(p); }));
+        else
+            EXPECT_NE(std::find(requested.begin(), requested.end(), static_cast<Page>(c.page)), requested.end());
+        key(Qt::Key_Escape);
         eraseItem(w->items(), *r, context.screen());
     }
 }
