@@ -6,6 +6,7 @@
 #include "canvas/ItemGeometry.h"
 #include "canvas/NotingPrompt.h"
 #include "model/Clipboard.h"
+#include "model/DrawingFile.h"
 #include "model/Grouping.h"
 #include "model/History.h"
 #include "model/ItemKinds.h"
@@ -35,23 +36,23 @@ bool DocumentWindow::pasteClipboard()
     return startPlacing(::pasteClipboard(items_, context_.clipboard(), context_.screen()), before, wasModified);
 }
 
+// The file is read before anything else happens, so that one that cannot be
+// read leaves the clipboard and the drawing's history as they were.
 bool DocumentWindow::insertDrawingFile(const QString& path)
 {
-    cancelPending();
-    clearRedoSteps(items_);
-    ItemRecord* before = items_.last;
-    const bool wasModified = isModified();
+    endEditing();
     NotingPrompt prompt(context_.prompt());
-    EditStep pasted;
+    ItemList read;
     QString error;
-    if (!::insertDrawingFile(path, items_, context_.clipboard(), context_.screen(), prompt, pasted, &error)) {
+    if (!readDrawing(path, read, context_.screen(), prompt, &error)) {
         if (!prompt.asked)
             context_.prompt().ask(UserPrompt::Kind::Error,
                 QStringLiteral("Cannot open the file \"%1\".\n%2").arg(QDir::toNativeSeparators(path), error),
                 UserPrompt::Buttons::Ok);
         return false;
     }
-    return startPlacing(pasted, before, wasModified);
+    context_.clipboard() = std::move(read);
+    return pasteClipboard();
 }
 
 bool DocumentWindow::startPlacing(const EditStep& pasted, ItemRecord* before, bool wasModified)

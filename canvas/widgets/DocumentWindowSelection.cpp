@@ -143,7 +143,7 @@ void DocumentWindow::refreshHandles()
     if (!overlay_) {
         overlay_ = new SelectionOverlay(canvasImage_, [this] { return selectionMarks(); }, handleStyle_);
         connect(this, &DocumentWindow::selectionChanged, overlay_, &SelectionOverlay::refresh);
-        connect(this, &DocumentWindow::canvasRepainted, overlay_, qOverload<>(&QWidget::update));
+        connect(this, &DocumentWindow::canvasRepainted, overlay_, &SelectionOverlay::refreshAll);
     }
     overlay_->refresh();
 }

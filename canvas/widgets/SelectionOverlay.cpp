@@ -29,6 +29,12 @@ void SelectionOverlay::refresh()
     shown_ = now;
 }
 
+void SelectionOverlay::refreshAll()
+{
+    shown_ = regionOf(provider_());
+    update();
+}
+
 QRegion SelectionOverlay::regionOf(const Marks& m) const
 {
     QRegion region;

@@ -35,6 +35,8 @@ public:
     // Repaints where the marks were and where they are now, and nothing else:
     // the canvas under the overlay is painted again wherever it is.
     void refresh();
+    // Repaints all of it, after the canvas under it was painted afresh.
+    void refreshAll();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -308,11 +308,13 @@ TEST_F(EditCommands, InsertingADrawingFilePastesItAndKeepsItForPaste)
     // Records without the drawing signature: the user declines to read them.
     out.write(QByteArray(1000, 'x'));
     out.close();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(visible(kinds::kLine).empty());
     prompt.asked.clear();
     EXPECT_FALSE(window->insertDrawingFile(broken));
-    EXPECT_EQ(visible(kinds::kLine).size(), 2u);
     EXPECT_FALSE(prompt.asked.isEmpty()) << "the user is asked";
     EXPECT_TRUE(enabled("paste")) << "the clipboard keeps what it held";
+    EXPECT_TRUE(doc->canRedo()) << "the history keeps its redo step";
 }
 
 } // namespace
