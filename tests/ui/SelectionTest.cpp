@@ -6,6 +6,7 @@
 #include "model/History.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -257,6 +258,23 @@ TEST_F(SelectionHandles, HoverCursorsFollowTheHandleUnderTheMouse)
     click(corner);
     ASSERT_TRUE(selected(turned));
     EXPECT_EQ(cursorAt(corner), Qt::SizeAllCursor);
+}
+
+// A rectangular clip turns about its centre by its clip angle; its upright
+// rectangle must keep its size, or the picture would be stretched.
+TEST_F(SelectionHandles, TurningAClipKeepsItsRectangle)
+{
+    ItemRecord* c = clip({ 100, 100 }, { 300, 200 });
+    click({ 200, 100 });
+    ASSERT_TRUE(selected(c));
+    // The dot stands 40 pixels above the centre; the mouse swings a quarter
+    // turn clockwise.
+    drag({ 200, 110 }, { 240, 150 });
+    ItemRecord* turned = live(c);
+    ASSERT_NE(turned, c);
+    EXPECT_EQ(first(turned), QPoint(100, 100));
+    EXPECT_EQ(second(turned), QPoint(300, 200));
+    EXPECT_NEAR(turned->body.clipRotation, 1.5 * std::numbers::pi, 1e-9);
 }
 
 TEST_F(SelectionHandles, ADraggedEndShowsTheGuideOfItsPresetDirection)
