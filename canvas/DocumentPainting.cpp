@@ -57,7 +57,7 @@ PaintRect repaintRecords(Bitmap24& bitmap, ItemList& items, const ScreenMetrics&
 }
 
 PaintRect repaintUnits(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,
-    std::int32_t tileY, PaintRect units, const SpeedSwitches& speed)
+    std::int32_t tileY, PaintRect units, const SpeedSwitches& speed, SceneSnapshot* scene)
 {
     units = units.normalised();
     const double zoom = zoomOf(items);
@@ -75,6 +75,7 @@ PaintRect repaintPixels(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& 
         || device.top >= bitmap.height())
         return {};
     CanvasView view = viewOf(bitmap, items, screen, tileX, tileY);
+    view.scene = scene;
     speed.applyTo(view);
     return repaintArea(view, device);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Bitmap24;
+class SceneSnapshot;
 struct ItemList;
 struct ItemRecord;
 struct ScreenMetrics;
@@ -24,9 +25,11 @@ void paintView(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, s
 // stacking order. Returns the bitmap rectangle that changed, empty when none.
 PaintRect repaintRecords(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,
     std::int32_t tileY, const std::vector<ItemRecord*>& records, const SpeedSwitches& speed = {});
-// The same for a rectangle of item coordinates (edges included).
+// The same for a rectangle of item coordinates (edges included). A scene
+// snapshot taken at the start of a drag spares each repaint of the drag a
+// walk of the whole drawing.
 PaintRect repaintUnits(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,
-    std::int32_t tileY, PaintRect units, const SpeedSwitches& speed = {});
+    std::int32_t tileY, PaintRect units, const SpeedSwitches& speed = {}, SceneSnapshot* scene = nullptr);
 // The same for a rectangle of bitmap pixels (right column and bottom row
 // left out), for changes that know where they showed on the screen.
 PaintRect repaintPixels(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,

@@ -2,6 +2,7 @@
 
 #include "base/ScreenMetrics.h"
 #include "canvas/ToolTable.h"
+#include "model/ItemList.h"
 #include "platform/DialogServices.h"
 #include "settings/Preferences.h"
 
@@ -59,6 +60,11 @@ public:
     int takeUntitledNumber() { return ++lastUntitledNumber_; }
     int lastUntitledNumber() const { return lastUntitledNumber_; }
 
+    // The application's clipboard: what Copy took from a drawing, for Paste
+    // into any drawing. Never written to disk; gone when the run ends.
+    ItemList& clipboard() { return clipboard_; }
+    const ItemList& clipboard() const { return clipboard_; }
+
     // The last file chosen in the Open dialog this run: the dialog proposes it again.
     const QString& lastOpenedFile() const { return lastOpenedFile_; }
     void setLastOpenedFile(const QString& path) { lastOpenedFile_ = path; }
@@ -73,4 +79,5 @@ private:
     EditMode currentTool_ = EditMode::Select;
     int lastUntitledNumber_ = 0;
     QString lastOpenedFile_;
+    ItemList clipboard_;
 };

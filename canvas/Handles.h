@@ -20,7 +20,9 @@ constexpr int kSecond = 2;
 constexpr int kMiddle = 3; // the midpoint of a line or text (move); a group frame's point (move)
 constexpr int kRotate = 5; // the rotation dot of a single item
 constexpr int kCentre = 7; // the centre of a shape (move)
-constexpr int kClipFirst = 101; // picture clip corners and sides 101 ... 108
+constexpr int kClipFirst = 101; // picture clip corners 101 ... 104 (top left, clockwise)
+constexpr int kClipSideFirst = 105; // the middles of a clip's sides 105 ... 108 (top, right, bottom, left;
+                                    // on a round clip its bottom, right, top and left points)
 constexpr int kClipLast = 108;
 constexpr int kSideFirst = 205; // the middles of a square's or rectangle's sides 205 ... 208
 constexpr int kSideLast = 208;

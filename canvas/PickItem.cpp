@@ -229,12 +229,17 @@ void setSelectedWithGroup(ItemList& list, ItemRecord& item, bool selected)
             r.body.selected = value;
 }
 
-ItemRecord* pickItem(ItemList& list, QPoint click, bool shift, double zoom, const ScreenMetrics& screen)
+namespace {
+
+// The visible item (or clip) nearest the click within kPickLimit; of equal
+// ones the higher in the stacking order.
+ItemRecord* nearestItem(
+    const ItemList& list, QPoint click, double zoom, const ScreenMetrics& screen, bool clipsOnly)
 {
     ItemRecord* best = nullptr;
     double bestDistance = 0.0;
     for (ItemRecord& r : list) {
-        if (!isPickable(r))
+        if (!isPickable(r) || (clipsOnly && r.body.kind != kinds::kClip))
             continue;
         const std::optional<double> d = itemDistance(r, click, zoom, screen);
         if (!d || *d > kPickLimit)
@@ -244,6 +249,19 @@ ItemRecord* pickItem(ItemList& list, QPoint click, bool shift, double zoom, cons
             bestDistance = *d;
         }
     }
+    return best;
+}
+
+} // namespace
+
+ItemRecord* nearestClip(const ItemList& list, QPoint click, double zoom, const ScreenMetrics& screen)
+{
+    return nearestItem(list, click, zoom, screen, true);
+}
+
+ItemRecord* pickItem(ItemList& list, QPoint click, bool shift, double zoom, const ScreenMetrics& screen)
+{
+    ItemRecord* best = nearestItem(list, click, zoom, screen, false);
     if (shift) {
         if (best)
             setSelectedWithGroup(list, *best, !best->body.selected);

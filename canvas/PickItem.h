@@ -28,6 +28,10 @@ std::optional<double> itemDistance(const ItemRecord& item, QPoint click, double 
 // toggled. Group members go together. Returns the item, or null.
 ItemRecord* pickItem(ItemList& list, QPoint click, bool shift, double zoom, const ScreenMetrics& screen);
 
+// The picture clip nearest the click (measured to its sides) within
+// kPickLimit, of equal ones the higher in the stacking order; null for none.
+ItemRecord* nearestClip(const ItemList& list, QPoint click, double zoom, const ScreenMetrics& screen);
+
 // Area selection: every visible item that lies wholly inside `area` (canvas
 // units, edges included), or with `partial` that has any part of its outline
 // inside, becomes selected, every other deselected; groups go together.

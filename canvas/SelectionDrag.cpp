@@ -2,13 +2,12 @@
 
 #include "base/Rounding.h"
 #include "canvas/ClipHandles.h"
+#include "canvas/ItemGeometry.h"
 #include "model/ItemKinds.h"
 #include "model/ItemList.h"
 #include "render/Geometry.h"
 #include "render/LineStyle.h"
 #include "render/ScenePainter.h"
-#include "render/ShapeConstruction.h"
-#include "render/TextRendering.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,6 +16,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180.0;
+constexpr std::int32_t kRoundClip = 2;
 
 double normalised(double a)
 {
@@ -100,6 +100,14 @@ void SelectionDrag::begin(ItemList& list, const HandleHit& hit, QPoint down)
     active_ = true;
 }
 
+std::vector<ItemRecord*> SelectionDrag::items() const
+{
+    std::vector<ItemRecord*> moved;
+    for (const Start& s : starts_)
+        moved.push_back(s.item);
+    return moved;
+}
+
 PaintRect SelectionDrag::update(QPoint mouse, const ScreenMetrics& screen)
 {
     PaintRect area;
@@ -119,7 +127,7 @@ PaintRect SelectionDrag::update(QPoint mouse, const ScreenMetrics& screen)
         s.item->body = s.body;
         s.item->pointList = s.points;
         apply(s, mouse, d, screen);
-        finish(*s.item, screen);
+        refreshItemGeometry(*s.item, screen);
         include(*s.item);
     }
     return area;
@@ -347,18 +355,3 @@ void SelectionDrag::resizeRound(const Start& s, QPoint mouse)
         setAnchor(*s.item, 1, pointAt(c, value, axis));
 }
 
-void SelectionDrag::finish(ItemRecord& item, const ScreenMetrics& screen)
-{
-    const std::int32_t kind = item.body.kind;
-    if (kinds::isShape(kind)) {
-        if (kind == kinds::kCurve)
-            placeControlPoints(item);
-        shapeBox(item, screen);
-        return;
-    }
-    syncRealCoordinates(&item, screen);
-    if (kind == kinds::kText)
-        textBox(item, screen);
-    else
-        syncExtentFields(&item);
-}

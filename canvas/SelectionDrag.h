@@ -28,6 +28,11 @@ public:
     bool active() const { return active_; }
     EditMode mode() const { return mode_; }
     int code() const { return code_; }
+    // The item whose handle is held (null when the drag moves the selection
+    // from elsewhere, as placing pasted items does).
+    ItemRecord* heldItem() const { return hit_; }
+    // The items the drag moves.
+    std::vector<ItemRecord*> items() const;
     // Puts every item where the mouse at `mouse` takes it. Returns the canvas
     // area the items covered before and cover now.
     PaintRect update(QPoint mouse, const ScreenMetrics& screen);
@@ -46,7 +51,6 @@ private:
     void dragPoint(const Start& s, QPoint d);
     void dragSide(const Start& s, QPoint d);
     void resizeRound(const Start& s, QPoint mouse);
-    void finish(ItemRecord& item, const ScreenMetrics& screen);
 
     bool active_ = false;
     EditMode mode_ = EditMode::Select;

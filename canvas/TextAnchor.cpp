@@ -12,47 +12,48 @@
 
 namespace {
 
-constexpr int kCentre = 2;
-constexpr int kRight = 3;
-
-int widestLine(const ItemRecord& text, const ScreenMetrics& screen)
-{
-    const std::u16string_view all = itemText(text);
-    int widest = 0;
-    for (int k = 1; k <= lineCount(all); ++k)
-        widest = std::max(widest, lineWidth(text, textLine(all, k), 1.0, screen));
-    return widest;
-}
+constexpr int kJustifyCentre = 2;
+constexpr int kJustifyRight = 3;
 
 } // namespace
 
-void changeTextFont(
-    ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change)
+int widestTextLine(const ItemRecord& item, const ScreenMetrics& screen)
 {
-    ItemBody& b = text.body;
-    const int before = widestLine(text, screen);
-    change(text);
-    const int after = widestLine(text, screen);
-    const QPoint s(b.x1, b.y1), e(b.x2, b.y2);
-    const double length = distanceOf(s, e);
-    const bool fitted = roundEven(length) <= before + 1;
-    const int wanted = fitted ? after : std::max(roundEven(length), after);
-    if (wanted == roundEven(length))
-        return;
+    const std::u16string_view all = itemText(item);
+    int widest = 0;
+    for (int k = 1; k <= lineCount(all); ++k)
+        widest = std::max(widest, lineWidth(item, textLine(all, k), 1.0, screen));
+    return widest;
+}
+
+void reanchorText(ItemRecord& item, int widestBefore, const ScreenMetrics& screen)
+{
+    ItemBody& b = item.body;
+    const double length = distanceOf({ b.x1, b.y1 }, { b.x2, b.y2 });
+    const int widest = widestTextLine(item, screen);
+    const bool fitted = length <= widestBefore + 1;
+    const double newLength = fitted ? widest : std::max(length, double(widest));
     const double t = b.textAngle / 10.0 * std::numbers::pi / 180.0;
-    QPoint start = s, end = e;
-    if (b.justification == kRight) {
-        start = pointAt(e, wanted, t + std::numbers::pi);
-    } else if (b.justification == kCentre) {
-        const QPointF middle = (QPointF(s) + QPointF(e)) / 2.0;
-        const QPointF half(wanted / 2.0 * std::cos(t), -wanted / 2.0 * std::sin(t));
-        start = QPoint(roundEven(middle.x() - half.x()), roundEven(middle.y() - half.y()));
-        end = QPoint(roundEven(middle.x() + half.x()), roundEven(middle.y() + half.y()));
-    } else {
-        end = pointAt(s, wanted, t);
+    const double dx = std::cos(t), dy = -std::sin(t);
+    double sx = b.x1, sy = b.y1;
+    if (b.justification == kJustifyCentre) {
+        sx = (double(b.x1) + b.x2 - newLength * dx) / 2.0;
+        sy = (double(b.y1) + b.y2 - newLength * dy) / 2.0;
+    } else if (b.justification == kJustifyRight) {
+        sx = b.x2 - newLength * dx;
+        sy = b.y2 - newLength * dy;
     }
-    b.x1 = start.x();
-    b.y1 = start.y();
-    b.x2 = end.x();
-    b.y2 = end.y();
+    b.x1 = roundEven(sx);
+    b.y1 = roundEven(sy);
+    b.x2 = roundEven(sx + newLength * dx);
+    b.y2 = roundEven(sy + newLength * dy);
+    syncRealCoordinates(&item, screen);
+    textBox(item, screen);
+}
+
+void changeTextFont(ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change)
+{
+    const int before = widestTextLine(text, screen);
+    change(text);
+    reanchorText(text, before, screen);
 }

@@ -5,10 +5,16 @@
 struct ItemRecord;
 struct ScreenMetrics;
 
-// Changes a text line's font by `change` and lets its baseline follow the
-// new width of its widest line, anchored by the justification: a left-aligned
-// text keeps its start, a centred one its middle, a right-aligned one its
-// end. A baseline as long as the text grows and shrinks with it; a longer one
-// (a text box) only grows when the text no longer fits.
-void changeTextFont(
-    ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change);
+// The advance width of a text line's widest line at zoom 1, in canvas units.
+int widestTextLine(const ItemRecord& item, const ScreenMetrics& screen);
+
+// Puts an edited text line's baseline back where its justification holds it:
+// a left-justified text keeps its start, a centred one its middle, a
+// right-justified one its end. A baseline that fitted the text before the
+// change (as long as its widest line, `widestBefore`) fits it again; a longer
+// one, drawn as a box, keeps its length unless the text now outgrows it. The
+// text's box follows.
+void reanchorText(ItemRecord& item, int widestBefore, const ScreenMetrics& screen);
+
+// Changes a text line's font by `change` and re-anchors it as above.
+void changeTextFont(ItemRecord& text, const ScreenMetrics& screen, const std::function<void(ItemRecord&)>& change);

@@ -29,6 +29,16 @@ void ToolMachine::reset()
     textMade_ = false;
 }
 
+void ToolMachine::continueChain(EditMode mode, std::vector<QPoint> points, int shape)
+{
+    choose(mode, splineShape_, curveShape_);
+    chainShape_ = shape;
+    count_ = static_cast<int>(points.size());
+    points_ = std::move(points);
+    // The keys' help was shown as the adding began.
+    keysHelpShown_ = true;
+}
+
 bool ToolMachine::isDrawingTool() const
 {
     return family() != Family::None;
@@ -56,6 +66,8 @@ ToolMachine::Family ToolMachine::family() const
     case EditMode::Solid:
     case EditMode::Curve:
     case EditMode::Oblong:
+    case EditMode::AddSplinePoints:
+    case EditMode::AddCurvePoints:
         return Family::Chain;
     default:
         return Family::None;
@@ -64,12 +76,18 @@ ToolMachine::Family ToolMachine::family() const
 
 std::int32_t ToolMachine::kind() const
 {
+    if (mode_ == EditMode::AddSplinePoints)
+        return kinds::kSpline;
+    if (mode_ == EditMode::AddCurvePoints)
+        return kinds::kCurve;
     const ToolInfo* tool = toolOfEditMode(mode_);
     return tool ? tool->itemKind : 0;
 }
 
 int ToolMachine::shape() const
 {
+    if (mode_ == EditMode::AddSplinePoints || mode_ == EditMode::AddCurvePoints)
+        return chainShape_;
     const ToolInfo* tool = toolOfEditMode(mode_);
     if (tool && tool->shape >= 0)
         return tool->shape;
@@ -233,8 +251,10 @@ ToolOutcome ToolMachine::releaseChain(QPoint at, bool shift)
     o.bandChanged = true;
     if (!keysHelpShown_) {
         keysHelpShown_ = true;
-        o.page = toolOfEditMode(mode_)->keysHelp;
-        o.onlyIfOn = o.page;
+        if (const ToolInfo* tool = toolOfEditMode(mode_)) {
+            o.page = tool->keysHelp;
+            o.onlyIfOn = o.page;
+        }
     }
     return o;
 }
@@ -263,7 +283,9 @@ ToolOutcome ToolMachine::chainKey(ToolKey key)
     ToolOutcome o;
     if (count_ == 0)
         return o;
-    const ToolInfo& tool = *toolOfEditMode(mode_);
+    // Continuing an existing item has no tool page to go back to.
+    const ToolInfo* tool = toolOfEditMode(mode_);
+    const Page toolPage = tool ? tool->page : Page::None;
     o.used = true;
     o.bandChanged = true;
     switch (key) {
@@ -272,7 +294,7 @@ ToolOutcome ToolMachine::chainKey(ToolKey key)
         points_.pop_back();
         if (points_.empty()) {
             reset();
-            o.page = tool.page;
+            o.page = toolPage;
         }
         return o;
     case ToolKey::Enter:
@@ -292,8 +314,8 @@ ToolOutcome ToolMachine::chainKey(ToolKey key)
         if (buttonDown_)
             suppressUntilUp_ = true;
         reset();
-        o.page = tool.page;
-        o.onlyIfOn = tool.keysHelp;
+        o.page = toolPage;
+        o.onlyIfOn = tool ? tool->keysHelp : Page::None;
         return o;
     }
     return o;

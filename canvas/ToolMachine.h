@@ -54,6 +54,11 @@ public:
         curveShape_ = curveShape;
     }
     bool isDrawingTool() const;
+    // Adding points to the end of an existing spline (AddSplinePoints) or
+    // curve (AddCurvePoints) of the given shape: its points are the chain's
+    // fixed points, the mouse its floating one; the chain's keys and clicks
+    // work as for a new one, and what it makes is the item's new points.
+    void continueChain(EditMode mode, std::vector<QPoint> points, int shape);
 
     ToolOutcome press(QPoint at, bool ctrl);
     // The press-and-hold timer fired.
@@ -86,6 +91,7 @@ private:
     EditMode mode_ = EditMode::Select;
     int splineShape_ = 0;
     int curveShape_ = 0;
+    int chainShape_ = 0; // the shape of a continued spline or curve
     int count_ = 0;
     std::vector<QPoint> points_; // the fixed points; a chain's floating point is the mouse
     QPoint mouse_;

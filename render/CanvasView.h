@@ -4,6 +4,7 @@
 #include "render/PaintColours.h"
 
 class Bitmap24;
+class SceneSnapshot;
 struct ItemList;
 
 // What the painter needs of a document window: its drawing, its canvas bitmap
@@ -23,6 +24,9 @@ struct CanvasView {
     bool show3D = true; // "Show all 3-D effects"
     // Set while a freshly opened or re-zoomed drawing is painted the first time.
     bool openingPass = false;
+    // What repaints may take instead of gathering it from every record again;
+    // used only while it is current for `items`.
+    SceneSnapshot* scene = nullptr;
 
     PaintColours colours;
 };

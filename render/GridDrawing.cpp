@@ -7,6 +7,7 @@
 #include "platform/DrawSurface.h"
 #include "render/CanvasView.h"
 #include "render/PaintColours.h"
+#include "render/SceneSnapshot.h"
 
 
 namespace {
@@ -29,7 +30,8 @@ void drawGridlines(CanvasView& view, PaintRect clip)
     if (!view.items || !view.bitmap || view.bitmap->isNull())
         return;
     const ItemRecord* headerRecord = findHeader(*view.items);
-    const ItemRecord* grid = findLiveOfKind(*view.items, kinds::kGrid);
+    const bool snapshot = view.scene && view.scene->currentFor(*view.items);
+    const ItemRecord* grid = snapshot ? view.scene->grid() : findLiveOfKind(*view.items, kinds::kGrid);
     if (!headerRecord || !grid)
         return;
     const HeaderBody& h = headerRecord->header;

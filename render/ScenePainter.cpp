@@ -16,6 +16,7 @@
 #include "render/PaintResources.h"
 #include "render/PaintTarget.h"
 #include "render/SceneOrder.h"
+#include "render/SceneSnapshot.h"
 #include "render/ShapeDrawing.h"
 #include "render/TextRendering.h"
 #include "render/ViewTransform.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -141,6 +143,11 @@ bool anyShadow(const ItemList& items)
         if (isLiveDrawing(r) && r.body.shadowElevation != 0)
             return true;
     return false;
+}
+
+SceneSnapshot* currentScene(const CanvasView& view)
+{
+    return view.scene && view.items && view.scene->currentFor(*view.items) ? view.scene : nullptr;
 }
 
 } // namespace
@@ -265,40 +272,48 @@ PaintRect paintItems(CanvasView& view, PaintRect unitRect, int mode, const Paint
 {
     PaintRect rect = unitRect.normalised();
     Bitmap24& canvas = *view.bitmap;
+    SceneSnapshot* scene = currentScene(view);
     // A repaint of an erased part paints only the items that reach it, and
     // paints them whole, as a repaint of everything would, so each pixel of
     // the part comes out exactly the same; what they paint outside the part
     // is put back afterwards. Shadows reach far beyond their items' boxes:
     // with any of them every item is painted and nothing is put back.
-    const bool clipped = clip && !anyShadow(*view.items);
+    const bool clipped = clip && !(scene ? scene->anyShadow() : anyShadow(*view.items));
     const QRect keep = clipped ? onBitmap(*clip, 0, canvas) : QRect();
     QRect touched = keep;
     thread_local std::vector<const ItemRecord*> painted;
     painted.clear();
-    for (const ItemRecord* item : stackingOrder(*view.items)) {
-        if (item->body.inProgress || (mode == kPaintUnselected && item->body.selected))
-            continue;
-        const PaintRect box = paintBox(*item, view.screenMetrics);
+    const auto consider = [&](const ItemRecord* item, const PaintRect& box) {
         if (!box.meets(rect))
-            continue;
+            return;
         // The rectangle grows as if every item were painted.
         rect.include(box);
         if (!clipped) {
             painted.push_back(item);
-            continue;
+            return;
         }
         const QRect reach = onBitmap(deviceImage(view, box), kStrayPixels, canvas);
         if (!reach.intersects(keep))
-            continue;
+            return;
         painted.push_back(item);
         touched |= reach;
+    };
+    if (scene) {
+        for (const SceneSnapshot::Entry& e : scene->order())
+            if (!e.inProgress && !(mode == kPaintUnselected && e.moving))
+                consider(e.item, scene->boxOf(e));
+    } else {
+        for (const ItemRecord* item : stackingOrder(*view.items))
+            if (!item->body.inProgress && !(mode == kPaintUnselected && item->body.selected))
+                consider(item, paintBox(*item, view.screenMetrics));
     }
     Bitmap24 saved;
     if (clipped && touched != keep) {
         saved = Bitmap24(touched.width(), touched.height());
         bitBlt(saved, 0, 0, touched.width(), touched.height(), canvas, touched.x(), touched.y());
     }
-    PaintResources resources(*view.items, view.screenMetrics);
+    std::optional<PaintResources> ownResources;
+    PaintResources& resources = scene ? scene->resources() : ownResources.emplace(*view.items, view.screenMetrics);
     DrawSurface surface(canvas);
     PaintTarget target = screenTarget(view, surface, false);
     target.resources = &resources;
@@ -332,16 +347,23 @@ PaintRect repaintArea(CanvasView& view, PaintRect deviceRect)
     if (!view.items || !view.bitmap || view.bitmap->isNull())
         return deviceRect;
     PaintRect area = deviceRect.normalised();
-    if (anyShadow(*view.items)) {
+    const SceneSnapshot* scene = currentScene(view);
+    if (scene ? scene->anyShadow() : anyShadow(*view.items)) {
         area = { 0, 0, view.bitmap->width(), view.bitmap->height() };
     } else {
         const PaintRect touched = area;
-        for (const ItemRecord& r : *view.items) {
-            if (!isLiveDrawing(r))
-                continue;
-            const PaintRect box = deviceImage(view, paintBox(r, view.screenMetrics));
+        const auto grow = [&](const PaintRect& unitBox) {
+            const PaintRect box = deviceImage(view, unitBox);
             if (box.meets(touched))
                 area.include(box);
+        };
+        if (scene) {
+            for (const SceneSnapshot::Entry& e : scene->live())
+                grow(scene->boxOf(e));
+        } else {
+            for (const ItemRecord& r : *view.items)
+                if (isLiveDrawing(r))
+                    grow(paintBox(r, view.screenMetrics));
         }
     }
     const PaintRect erased = paintCanvasBackground(view, area);

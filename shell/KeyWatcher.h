@@ -12,7 +12,8 @@ class QWidget;
 // window did not use the key, as the characters it types. What the window
 // uses goes no further; a key it leaves is offered again at each widget the
 // key travels up to, which changes nothing. Keys pressed in another top-level window (a dialog,
-// a message box, an open menu) are left alone.
+// a message box, an open menu) are left alone, and so are the arrow and page
+// keys while a list, box or slider of the side panel has the focus.
 class KeyWatcher : public QObject {
     Q_OBJECT
 public:

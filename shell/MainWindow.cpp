@@ -57,6 +57,25 @@ void oneShot(QTimer& timer, int ms)
     timer.setInterval(ms);
 }
 
+// The Edit menu entry of a selection button of the upper menu.
+const char* editEntryOf(UpperButton button)
+{
+    switch (button) {
+    case UpperButton::ToBack:
+        return "placeBehind";
+    case UpperButton::ToFront:
+        return "placeOnTop";
+    case UpperButton::Paste:
+        return "paste";
+    case UpperButton::Copy:
+        return "copy";
+    case UpperButton::JoinItems:
+        return "joinItems";
+    default:
+        return "splitGroup";
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(EditorContext& context, QWidget* parent)
@@ -179,7 +198,7 @@ void MainWindow::createTimers()
 void MainWindow::startUp()
 {
     setDocumentCommandsEnabled(false);
-    pages_->refreshSelectionCommands();
+    updateEditCommands();
     updateUndoRedoButtons();
     refreshGridState();
     pages_->showPage(Page::Select);
@@ -277,7 +296,7 @@ void MainWindow::connectDocument(DocumentWindow* docWindow)
     });
     connect(docWindow, &DocumentWindow::selectionChanged, this, [this, docWindow] {
         if (docWindow == activeDocument()) {
-            pages_->refreshSelectionCommands();
+            updateEditCommands();
             updateUndoRedoButtons();
         }
     });
@@ -296,6 +315,7 @@ void MainWindow::documentActivated(DocumentWindow* docWindow)
     windowMenu_->check(docWindow->windowId());
     refreshGridState();
     updateUndoRedoButtons();
+    updateEditCommands();
 }
 
 void MainWindow::documentDestroyed(std::int32_t windowId)
@@ -316,6 +336,7 @@ void MainWindow::afterDocumentClosed()
     refreshGridState();
     setDocumentCommandsEnabled(false);
     updateUndoRedoButtons();
+    updateEditCommands();
 }
 
 // The Grid, Anchors and Snap checks and the Gridlines and Snap buttons follow
@@ -365,6 +386,15 @@ void MainWindow::commandButtonClicked(UpperButton button)
             pages_->showLater(Page::Select);
         }
         break;
+    case B::ToBack:
+    case B::ToFront:
+    case B::Paste:
+    case B::Copy:
+    case B::JoinItems:
+    case B::SplitGroup:
+        // The same commands as the Edit menu's entries.
+        action(QString::fromLatin1(editEntryOf(button)))->trigger();
+        break;
     case B::ZoomOut:
         zoom_->zoomOut();
         break;
@@ -388,7 +418,6 @@ void MainWindow::updateUndoRedoButtons()
     action(QStringLiteral("redo"))->setEnabled(a.canRedo);
     commandBar_->setButtonEnabled(UpperButton::Undo, a.canUndo);
     commandBar_->setButtonEnabled(UpperButton::Redo, a.canRedo);
-    action(QStringLiteral("cut"))->setEnabled(docWindow && firstSelected(docWindow->items()));
 }
 
 QString MainWindow::executeOpenMacro(const QString& macro)

@@ -71,6 +71,16 @@ public:
     void fileSaveAs();
     void fileClose();
 
+    // Pastes a drawing file into the active drawing; its items then follow
+    // the mouse until a click places them. The clipboard keeps the file's
+    // items for Paste. False without an active drawing, when the file cannot
+    // be read or holds nothing to paste.
+    bool insertDrawingFile(const QString& path);
+    // The commands on the selection (Cut, Copy, Paste, Join Items, Split
+    // Group, the stacking order, Align, Distribute), in the menus and the
+    // upper menu, as the active drawing's selection and the clipboard allow.
+    void updateEditCommands();
+
     // Menu entries, by their object names, for tests and the status bar.
     QAction* action(const QString& name) const;
 
@@ -103,6 +113,10 @@ private:
     QAction* addUnavailableEntry(
         QMenu* menu, const QString& name, const QString& caption, const QList<QKeySequence>& keys = {});
     void setDocumentCommandsEnabled(bool enabled);
+    // The Edit menu (MainWindowEditing.cpp).
+    void onActiveDocument(void (DocumentWindow::*command)());
+    QAction* addSelectionCommand(QMenu* menu, const char* name, const QString& caption,
+        const QList<QKeySequence>& keys, bool (DocumentWindow::*command)());
     void refreshHelpMenu();
     void showCurrentFile(const QString& title);
 
@@ -113,8 +127,7 @@ private:
     void afterDocumentClosed();
     void refreshGridState();
     void commandButtonClicked(UpperButton button);
-    // Undo and Redo (menu entries and buttons) as the active drawing allows,
-    // and Cut while it has a selection.
+    // Undo and Redo (menu entries and buttons) as the active drawing allows.
     void updateUndoRedoButtons();
 
     EditorContext& context_;

@@ -189,41 +189,6 @@ void MainWindow::buildInsertMenu()
     }
 }
 
-void MainWindow::buildEditMenu()
-{
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = addEntry(edit, "undo", tr("&Undo"), { ctrl(Qt::Key_Z) });
-    QAction* redo = addEntry(edit, "redo", tr("&Redo"),
-        { QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), ctrl(Qt::Key_Y),
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
-    QAction* clearUndo = addEntry(edit, "clearUndo", tr("&Clear Undo and Redo"));
-    edit->addSeparator();
-    // Cut erases the selection; it puts nothing on the clipboard.
-    QAction* cut = addEntry(edit, "cut", tr("Cu&t"), { ctrl(Qt::Key_Delete), ctrl(Qt::Key_X) });
-    const auto onDocument = [this](void (DocumentWindow::*command)()) {
-        return [this, command] {
-            if (DocumentWindow* docWindow = activeDocument())
-                (docWindow->*command)();
-        };
-    };
-    connect(undo, &QAction::triggered, this, onDocument(&DocumentWindow::undo));
-    connect(redo, &QAction::triggered, this, onDocument(&DocumentWindow::redo));
-    connect(clearUndo, &QAction::triggered, this, onDocument(&DocumentWindow::clearUndoHistory));
-    connect(cut, &QAction::triggered, this, [this] {
-        if (DocumentWindow* docWindow = activeDocument())
-            docWindow->eraseSelection();
-    });
-    for (QAction* entry : { undo, redo, cut })
-        entry->setEnabled(false);
-    documentCommands_.push_back(clearUndo);
-    addUnavailableEntry(edit, "copy", tr("&Copy"), { ctrl(Qt::Key_Insert), ctrl(Qt::Key_C) });
-    addUnavailableEntry(
-        edit, "paste", tr("&Paste"), { QKeySequence(Qt::SHIFT | Qt::Key_Insert), ctrl(Qt::Key_V) });
-    edit->addSeparator();
-    addUnavailableEntry(edit, "joinItems", tr("&Join Items"));
-    addUnavailableEntry(edit, "splitGroup", tr("&Split Group"));
-}
-
 void MainWindow::buildToolsMenu()
 {
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));

@@ -19,12 +19,6 @@ using B = UpperButton;
 
 constexpr int kPendingPageMs = 100;
 
-// Buttons whose commands are not there: disabled from the start. Undo and
-// Redo follow the active drawing's history, Export and Print their menu
-// entries (the main window sets them).
-constexpr UpperButton kUnavailableButtons[] = { B::ToBack, B::ToFront, B::Paste, B::Copy,
-    B::JoinItems, B::SplitGroup };
-
 // The page the pending-page timer shows for `page`: the keys help pages of
 // the multi-point tools stand for their tools' pages.
 Page pendingToolPage(Page page)
@@ -153,8 +147,6 @@ void PageNavigator::setGroupCommands(std::function<void()> join, std::function<v
 
 void PageNavigator::refreshSelectionCommands()
 {
-    for (UpperButton button : kUnavailableButtons)
-        commandBar_.setButtonEnabled(button, false);
     for (const ToolInfo& tool : toolTable())
         if (tool.tool != Tool::Select)
             commandBar_.setButtonEnabled(tool.button, pageAvailable(tool.page));
@@ -163,14 +155,13 @@ void PageNavigator::refreshSelectionCommands()
         palette->setEntryEnabled(entry->tool(), pageAvailable(entry->page()));
 
     DocumentWindow* docWindow = documents_.activeDocument();
-    const bool selection = docWindow && firstSelected(docWindow->items());
+    const EditCommandState state
+        = editCommandState(docWindow ? &docWindow->items() : nullptr, context_.clipboard());
     for (UpperButton button : { B::ToBack, B::ToFront, B::Erase, B::Copy })
-        commandBar_.setButtonVisible(button, selection);
-    const bool twoOrMore = docWindow && countSelectionUnits(docWindow->items(), true) >= 2;
-    commandBar_.setButtonVisible(B::JoinItems, twoOrMore);
-    // Without a clipboard or groups, Paste and Split group stay hidden.
-    commandBar_.setButtonVisible(B::Paste, false);
-    commandBar_.setButtonVisible(B::SplitGroup, false);
+        commandBar_.setButtonVisible(button, state.hasSelection);
+    commandBar_.setButtonVisible(B::Paste, state.canPaste);
+    commandBar_.setButtonVisible(B::JoinItems, state.canJoin);
+    commandBar_.setButtonVisible(B::SplitGroup, state.canSplit);
 }
 
 void PageNavigator::performNextStep(int number)

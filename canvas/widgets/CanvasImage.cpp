@@ -11,6 +11,9 @@ CanvasImage::CanvasImage(const Bitmap24* bitmap, QWidget* parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the drawing takes the keys away from the side panel's
+    // controls, so that the arrows move the selection or the caret again.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void CanvasImage::paintEvent(QPaintEvent* event)

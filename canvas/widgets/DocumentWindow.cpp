@@ -6,6 +6,7 @@
 #include "canvas/EditorContext.h"
 #include "canvas/FileCommands.h"
 #include "canvas/GridlineSetup.h"
+#include "canvas/NotingPrompt.h"
 #include "canvas/ProgressiveEffects.h"
 #include "canvas/widgets/CanvasImage.h"
 #include "canvas/widgets/DragHint.h"
@@ -16,6 +17,7 @@
 #include "model/ItemKinds.h"
 #include "model/ItemRecord.h"
 #include "platform/Bitmap24.h"
+#include "render/SceneSnapshot.h"
 #include "render/ViewTransform.h"
 
 #include <QCloseEvent>
@@ -39,25 +41,6 @@ bool isPictureFileName(const QString& fileName)
               QStringLiteral("ico"), QStringLiteral("emf"), QStringLiteral("wmf") };
     return pictures.contains(ext);
 }
-
-// Passes questions on and notes that one was asked: a load that fails after
-// a question failed because the user declined, which needs no further message.
-class NotingPrompt : public UserPrompt {
-public:
-    explicit NotingPrompt(UserPrompt& inner)
-        : inner_(inner)
-    {
-    }
-    Answer ask(Kind kind, const QString& text, Buttons buttons) override
-    {
-        asked = true;
-        return inner_.ask(kind, text, buttons);
-    }
-    bool asked = false;
-
-private:
-    UserPrompt& inner_;
-};
 
 } // namespace
 
@@ -87,7 +70,8 @@ DocumentWindow::~DocumentWindow()
 void DocumentWindow::createTimers()
 {
     const std::pair<QTimer*, int> timers[]
-        = { { &toolPanelTimer_, 200 }, { &effectsTimer_, 100 }, { &holdTimer_, 200 }, { &caretTimer_, 500 } };
+        = { { &toolPanelTimer_, 200 }, { &effectsTimer_, 100 }, { &holdTimer_, 200 }, { &caretTimer_, 500 },
+              { &doubleClickTimer_, 200 } };
     for (const auto& [timer, interval] : timers) {
         timer->setSingleShot(true);
         timer->setInterval(interval);
@@ -95,6 +79,7 @@ void DocumentWindow::createTimers()
     connect(&toolPanelTimer_, &QTimer::timeout, this, &DocumentWindow::showToolPanel);
     connect(&effectsTimer_, &QTimer::timeout, this, &DocumentWindow::startEffectsPass);
     connect(&holdTimer_, &QTimer::timeout, this, &DocumentWindow::holdTimeout);
+    connect(&doubleClickTimer_, &QTimer::timeout, this, &DocumentWindow::doubleClickTimeout);
     caretTimer_.setSingleShot(false);
     connect(&caretTimer_, &QTimer::timeout, this, &DocumentWindow::blinkCaret);
 }
@@ -260,6 +245,8 @@ void DocumentWindow::updateTitle()
 
 bool DocumentWindow::saveDocument(bool askNameIfUntitled)
 {
+    // An item whose points are being added stands aside from the drawing.
+    restoreExtendedItem();
     DocumentFile doc { &items_, fileName_, title(), [this](const QString& p) { emit fileUsed(p); } };
     if (!::saveDocument(this, context_, doc, askNameIfUntitled))
         return false;
@@ -270,6 +257,7 @@ bool DocumentWindow::saveDocument(bool askNameIfUntitled)
 
 bool DocumentWindow::saveDocumentAs()
 {
+    restoreExtendedItem();
     DocumentFile doc { &items_, fileName_, title(), [this](const QString& p) { emit fileUsed(p); } };
     if (!::saveDocumentAs(this, context_, doc))
         return false;

@@ -2,6 +2,7 @@
 
 #include "canvas/ApplySelection.h"
 #include "canvas/GridModel.h"
+#include "canvas/Arrange.h"
 #include "canvas/RubberBand.h"
 #include "canvas/RulerEndDrag.h"
 #include "canvas/SelectionDrag.h"
@@ -10,10 +11,13 @@
 #include "canvas/ToolTable.h"
 #include "canvas/widgets/AnchorStrip.h"
 #include "model/ItemList.h"
+#include "canvas/widgets/SelectionOverlay.h"
+#include "model/ItemRecord.h"
 #include "render/PaintRect.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QLine>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +29,7 @@
 #include <vector>
 
 struct ClipChange;
+struct EditStep;
 struct HeaderBody;
 struct InsertedPicture;
 struct defaults_t;
@@ -35,7 +40,7 @@ class QScrollBar;
 class RulerWidget;
 class Bitmap24;
 class ProgressiveEffects;
-class SelectionOverlay;
+class SceneSnapshot;
 
 // The document window: one drawing shown at a zoom with rulers, scroll bars
 // and the anchor strips' space. Meant to be the widget of a QMdiSubWindow; the
@@ -119,6 +124,24 @@ public:
     // tagSelection) and nothing else; false, with the selection left alone,
     // when none of them can be selected any more.
     bool selectTaggedItems(std::int32_t tag);
+    // The commands on whole selected items (DocumentWindowCommands.cpp).
+    // Each changing one is one undoable step and false when there was
+    // nothing to do. Copy fills the application's clipboard; Paste and
+    // inserting a drawing file put its items in, selected, and let them
+    // follow the mouse until a click places them (Esc takes them out again).
+    void copySelection();
+    bool pasteClipboard();
+    bool insertDrawingFile(const QString& path);
+    bool joinItems();
+    bool splitGroup();
+    bool placeBehind();
+    bool placeOnTop();
+    // Lines up the selection's units (two or more; a group is one), or
+    // spaces three or more out evenly (DocumentWindowArrange.cpp).
+    bool alignSelection(Alignment how);
+    bool distributeSelection(Qt::Orientation along);
+    // A text line is being edited in place (after a double-click on it).
+    bool editingText() const { return editMode() == EditMode::TextEditing; }
 
     // File commands; true when the command counts as done.
     bool saveDocument(bool askNameIfUntitled);
@@ -266,11 +289,19 @@ private:
     void redrawBand();
     void eraseBand();
     void repaintBoxes(const std::vector<ItemRecord*>& records);
+    // Repaints a rectangle of item coordinates and shows what changed.
+    void repaintUnitArea(PaintRect units);
+    // Ends what a canvas operation left open: typing or editing a text,
+    // placing pasted items (they stay), adding points (the item comes back),
+    // a run of nudges; the transient edit modes return to select.
+    void endEditing();
+    // The same, and the drawing tool's points are dropped.
     void cancelPending();
     bool typeText(const QString& text);
     bool typingKey(int key);
     void endTyping();
-    void afterTextChange(PaintRect oldBox);
+    void afterTextChange(PaintRect oldBox, int widestBefore);
+    bool moveCaret(int key);
     // Shows the caret where typing goes on and starts its blinking over.
     void showCaret();
     void notePointCount();
@@ -284,6 +315,39 @@ private:
     void liftForDrag();
     void followSelection();
     void refreshHandles();
+    QLine directionGuide() const;
+    SelectionOverlay::Marks selectionMarks() const;
+    void beginDrag(const HandleHit& hit, QPoint down);
+    void endDrag();
+
+    // Double-click, text editing in place, Ctrl-A/D/I (DocumentWindowEditing.cpp).
+    void canvasDoubleClick(QMouseEvent* event);
+    void doubleClickTimeout();
+    void startTextEditing(ItemRecord* text);
+    void liftEditedText();
+    void textEditPress(QMouseEvent* event);
+    bool pointCommand(int key);
+    bool startAddingPoints();
+    bool deletePointUnderMouse();
+    bool insertPointAtMouse();
+    void finishAddingPoints(const ToolItemRequest& request);
+    bool changeLifted(ItemRecord* item, const std::function<void(ItemRecord&)>& change);
+    void restoreExtendedItem();
+    ItemRecord* soleSelectedShape() const;
+
+    // Placing pasted items (DocumentWindowCommands.cpp).
+    bool startPlacing(const EditStep& pasted, ItemRecord* before, bool wasModified);
+    void placingMove(QPoint at);
+    void placingPress(QMouseEvent* event);
+    void removePasted();
+    void endPlacing();
+    bool afterSelectionCommand(const EditStep& step, bool repaint);
+
+    // Nudging with the arrow keys (DocumentWindowArrange.cpp).
+    bool nudge(int key, Qt::KeyboardModifiers modifiers);
+    bool arrange(std::size_t fewestUnits,
+        const std::function<std::vector<QPoint>(const std::vector<UnitBox>&)>& offsetsOf);
+    bool moveUnits(const std::vector<SelectionUnit>& units, const std::vector<QPoint>& offsets);
 
     // Gridlines and their anchors (DocumentWindowGrid.cpp).
     void createAnchorStrips();
@@ -348,12 +412,43 @@ private:
 
     HandleStyle handleStyle_;
     SelectionDrag drag_;
+    // Taken as a drag begins: its repaints need not walk the whole drawing.
+    std::unique_ptr<SceneSnapshot> dragScene_;
     std::optional<HandleHit> heldHandle_; // pressed, not lifted until the mouse moves
     QPoint selectDown_; // canvas-bitmap pixels
     bool areaSelecting_ = false;
     bool areaPartial_ = false;
     QRect selectArea_; // canvas-bitmap pixels
     QPointer<SelectionOverlay> overlay_;
+    // The last mouse position over the canvas (canvas-bitmap pixels), for
+    // the point keys.
+    std::optional<QPoint> lastMouse_;
+    // The release of a press that placed pasted items or ended a text edit.
+    bool swallowRelease_ = false;
+    // Set by a double-click until its timer decides what it means.
+    bool ignoreMouse_ = false;
+    QPoint doubleClickAt_;
+    QTimer doubleClickTimer_;
+    // Editing an existing text line in place: the record is lifted into the
+    // history only when the text first changes, so looking costs no step.
+    bool editingInPlace_ = false;
+    bool editLifted_ = false;
+    // Pasted items following the mouse: what to take out again on Esc.
+    struct Placement {
+        ItemRecord* before = nullptr; // the last record before the paste
+        bool wasModified = false;
+    };
+    std::optional<Placement> placement_;
+    // The spline or curve that Ctrl-A is adding points to.
+    ItemRecord* extending_ = nullptr;
+    // A run of presses of one arrow key: the lifted copies it moves, while
+    // the list has not changed since.
+    struct NudgeRun {
+        int key = 0;
+        std::vector<ItemRecord*> copies;
+        std::uint64_t revision = 0;
+    };
+    std::optional<NudgeRun> nudgeRun_;
 
     AnchorStrip* topStrip_ = nullptr;
     AnchorStrip* leftStrip_ = nullptr;

@@ -3,8 +3,9 @@
 // dragged handle moves, reshapes or turns the selection as one undoable step.
 #include "canvas/widgets/DocumentWindow.h"
 
-#include "canvas/DocumentPainting.h"
+#include "base/Rounding.h"
 #include "canvas/EditorContext.h"
+#include "canvas/HoverCursor.h"
 #include "canvas/PickItem.h"
 #include "canvas/widgets/CanvasImage.h"
 #include "canvas/widgets/SelectionOverlay.h"
@@ -12,9 +13,13 @@
 #include "model/History.h"
 #include "model/ItemKinds.h"
 #include "model/ItemRecord.h"
-#include "platform/Bitmap24.h"
+#include "render/SceneSnapshot.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -22,12 +27,6 @@ DeviceMapping viewOf(const ItemList& items, std::int32_t tileX, std::int32_t til
 {
     const double zoom = zoomOf(items) > 0 ? zoomOf(items) : 1.0;
     return { zoom, zoom, -tileX, -tileY };
-}
-
-QRect toRect(const PaintRect& r)
-{
-    return r.right > r.left && r.bottom > r.top ? QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)
-                                                : QRect();
 }
 
 } // namespace
@@ -72,7 +71,7 @@ void DocumentWindow::liftForDrag()
     for (ItemRecord* copy : step.made)
         if (copy->body.replacesStep == heldStep)
             hit.item = copy;
-    drag_.begin(items_, hit, dragPoint(selectDown_));
+    beginDrag(hit, dragPoint(selectDown_));
     emit historyChanged();
 }
 
@@ -96,17 +95,11 @@ void DocumentWindow::selectMove(QMouseEvent* event)
                 return;
             liftForDrag();
         }
-        const PaintRect area = drag_.update(dragPoint(at), context_.screen());
-        const QRect dirty = toRect(documentpainting::repaintUnits(
-            *canvasBitmap_, items_, context_.screen(), tileX_, tileY_, area, speed_));
-        if (!dirty.isEmpty())
-            canvasImage_->update(dirty);
+        repaintUnitArea(drag_.update(dragPoint(at), context_.screen()));
         refreshHandles();
         return;
     }
-    const bool overHandle
-        = hitHandle(items_, at, viewOf(items_, tileX_, tileY_), handleStyle_).has_value();
-    canvasImage_->setCursor(overHandle ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    canvasImage_->setCursor(hoverCursor(items_, hitHandle(items_, at, viewOf(items_, tileX_, tileY_), handleStyle_)));
 }
 
 void DocumentWindow::selectRelease(QMouseEvent* event)
@@ -121,7 +114,7 @@ void DocumentWindow::selectRelease(QMouseEvent* event)
     }
     if (drag_.active()) {
         selectMove(event);
-        drag_.end();
+        endDrag();
         heldHandle_.reset();
         setModified(items_, true);
         emit historyChanged();
@@ -148,39 +141,91 @@ void DocumentWindow::refreshHandles()
     if (!canvasImage_)
         return;
     if (!overlay_) {
-        overlay_ = new SelectionOverlay(
-            canvasImage_,
-            [this] {
-                SelectionOverlay::Marks marks;
-                marks.area = selectArea_;
-                if (editMode() != EditMode::Select)
-                    return marks;
-                const DeviceMapping view = viewOf(items_, tileX_, tileY_);
-                const bool single = singleSelection(items_);
-                for (const ItemRecord& r : items_) {
-                    const ItemBody& b = r.body;
-                    if (b.recordClass != kinds::kClassItem || !b.selected || b.hidden || b.inProgress)
-                        continue;
-                    const std::vector<Handle> handles = itemHandles(r, single, view, handleStyle_);
-                    QPoint centre;
-                    bool hasCentre = false;
-                    for (const Handle& h : handles) {
-                        if (h.code == handlecode::kCentre || (h.code == handlecode::kMiddle && b.kind != kinds::kPie && b.kind != kinds::kArc)) {
-                            centre = h.at;
-                            hasCentre = true;
-                        }
-                        if ((h.code == handlecode::kRotate || h.code == handlecode::kGroupRotate) && hasCentre)
-                            marks.dotLines.emplace_back(centre, h.at);
-                    }
-                    marks.handles.insert(marks.handles.end(), handles.begin(), handles.end());
-                }
-                return marks;
-            },
-            handleStyle_);
-        connect(this, &DocumentWindow::selectionChanged, overlay_, qOverload<>(&QWidget::update));
-        connect(this, &DocumentWindow::canvasRepainted, overlay_, qOverload<>(&QWidget::update));
+        overlay_ = new SelectionOverlay(canvasImage_, [this] { return selectionMarks(); }, handleStyle_);
+        connect(this, &DocumentWindow::selectionChanged, overlay_, &SelectionOverlay::refresh);
+        connect(this, &DocumentWindow::canvasRepainted, overlay_, &SelectionOverlay::refreshAll);
     }
-    overlay_->update();
+    overlay_->refresh();
+}
+
+// The handles of the selected items, the area frame and the direction guide.
+// While a drag runs its items are the selection, which spares every paint
+// of the overlay a walk of the whole drawing.
+SelectionOverlay::Marks DocumentWindow::selectionMarks() const
+{
+    SelectionOverlay::Marks marks;
+    marks.area = selectArea_;
+    if (editMode() != EditMode::Select && editMode() != EditMode::PlacingPaste)
+        return marks;
+    marks.guide = directionGuide();
+    std::vector<const ItemRecord*> shown;
+    const auto take = [&shown](const ItemRecord& r) {
+        const ItemBody& b = r.body;
+        if (b.recordClass == kinds::kClassItem && kinds::isDrawable(b.kind) && b.selected && !b.hidden
+            && !b.inProgress)
+            shown.push_back(&r);
+    };
+    if (drag_.active()) {
+        for (const ItemRecord* r : drag_.items())
+            take(*r);
+    } else {
+        for (const ItemRecord& r : items_)
+            take(r);
+    }
+    const auto notFrame = [](const ItemRecord* r) { return r->body.kind != kinds::kGroupFrame; };
+    const bool single = std::count_if(shown.begin(), shown.end(), notFrame) == 1;
+    const DeviceMapping view = viewOf(items_, tileX_, tileY_);
+    for (const ItemRecord* item : shown) {
+        const ItemRecord& r = *item;
+        const ItemBody& b = r.body;
+        const std::vector<Handle> handles = itemHandles(r, single, view, handleStyle_);
+        QPoint centre;
+        bool hasCentre = false;
+        for (const Handle& h : handles) {
+            if (h.code == handlecode::kCentre
+                || (h.code == handlecode::kMiddle && b.kind != kinds::kPie && b.kind != kinds::kArc)) {
+                centre = h.at;
+                hasCentre = true;
+            }
+            if ((h.code == handlecode::kRotate || h.code == handlecode::kGroupRotate) && hasCentre)
+                marks.dotLines.emplace_back(centre, h.at);
+        }
+        marks.handles.insert(marks.handles.end(), handles.begin(), handles.end());
+    }
+    return marks;
+}
+
+void DocumentWindow::beginDrag(const HandleHit& hit, QPoint down)
+{
+    drag_.begin(items_, hit, down);
+    // Nothing joins or leaves the drawing until the drag ends.
+    dragScene_ = std::make_unique<SceneSnapshot>(items_, context_.screen());
+}
+
+void DocumentWindow::endDrag()
+{
+    drag_.end();
+    dragScene_.reset();
+}
+
+// While a line's or text's end is dragged and it keeps a preset direction,
+// a guide through its other end shows the direction the end can move along.
+QLine DocumentWindow::directionGuide() const
+{
+    const ItemRecord* item = drag_.active() ? drag_.heldItem() : nullptr;
+    const int code = drag_.code();
+    if (!item || (code != handlecode::kFirst && code != handlecode::kSecond))
+        return {};
+    const ItemBody& b = item->body;
+    const double preset = b.kind == kinds::kLine ? b.direction : b.kind == kinds::kText ? b.presetTextAngle : -1.0;
+    if (preset < 0)
+        return {};
+    const QPoint other = code == handlecode::kFirst ? QPoint(b.x2, b.y2) : QPoint(b.x1, b.y1);
+    const QPoint o(docToScreen(other.x(), tileX_), docToScreen(other.y(), tileY_));
+    const double t = preset * std::numbers::pi / 180.0;
+    const int reach = std::max(canvasImage_->width(), canvasImage_->height()) * 2;
+    const QPoint d(roundEven(std::cos(t) * reach), -roundEven(std::sin(t) * reach));
+    return QLine(o - d, o + d);
 }
 
 SelectionOverlay* DocumentWindow::selectionOverlay() const

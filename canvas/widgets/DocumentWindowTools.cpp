@@ -5,6 +5,8 @@
 
 #include "canvas/DocumentPainting.h"
 #include "canvas/EditorContext.h"
+#include "canvas/TextAnchor.h"
+#include "canvas/TextCaret.h"
 #include "canvas/widgets/CanvasImage.h"
 #include "model/DrawingHeader.h"
 #include "model/History.h"
@@ -29,13 +31,17 @@ QRect toRect(const PaintRect& r)
                                                 : QRect();
 }
 
-// Characters that go into a text: printable ones and the line separator.
+constexpr char16_t kParagraphSeparator = u'\u2029';
+
+// Characters that go into a text: printable ones and the ones that break a
+// line (the line and paragraph separators, a line feed).
 bool isTypeable(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    return std::all_of(
-        text.begin(), text.end(), [](QChar c) { return c.isPrint() || c == QChar(kLineSeparator); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isPrint() || c == QChar(kLineSeparator) || c == QChar(kParagraphSeparator) || c == QLatin1Char('\n');
+    });
 }
 
 } // namespace
@@ -58,16 +64,37 @@ void DocumentWindow::setEditMode(EditMode mode)
     refreshHandles();
 }
 
+// Only the points of a drawing tool (or of points being added) are dropped:
+// the side panel resets them whenever it shows a shape page, which also
+// follows the selection while pasted items are placed.
 void DocumentWindow::setPointCount(int count)
 {
-    if (count == 0)
+    if (count != 0)
+        return;
+    if (extending_) {
         cancelPending();
+        return;
+    }
+    if (!tools_.isDrawingTool())
+        return;
+    holdTimer_.stop();
+    tools_.reset();
+    eraseBand();
+    notePointCount();
+}
+
+void DocumentWindow::endEditing()
+{
+    nudgeRun_.reset();
+    endTyping();
+    endPlacing();
+    restoreExtendedItem();
 }
 
 void DocumentWindow::cancelPending()
 {
     holdTimer_.stop();
-    endTyping();
+    endEditing();
     tools_.reset();
     eraseBand();
     notePointCount();
@@ -93,8 +120,21 @@ void DocumentWindow::canvasPress(QMouseEvent* event)
 {
     hideHint();
     markRulers(event->position().toPoint());
+    lastMouse_ = event->position().toPoint();
+    if (ignoreMouse_)
+        return;
+    // A mouse action ends a run of nudges.
+    nudgeRun_.reset();
+    if (editMode() == EditMode::PlacingPaste) {
+        placingPress(event);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
+    if (editMode() == EditMode::TextEditing) {
+        textEditPress(event);
+        return;
+    }
     const Preferences& p = context_.preferences();
     tools_.setShapes(p.splineShape, p.curveShape);
     const ToolOutcome o
@@ -110,6 +150,13 @@ void DocumentWindow::canvasMove(QMouseEvent* event)
 {
     hideHint();
     markRulers(event->position().toPoint());
+    lastMouse_ = event->position().toPoint();
+    if (ignoreMouse_)
+        return;
+    if (editMode() == EditMode::PlacingPaste) {
+        placingMove(event->position().toPoint());
+        return;
+    }
     carryOut(tools_.move(documentPoint(event->position().toPoint())));
     selectMove(event);
 }
@@ -117,8 +164,12 @@ void DocumentWindow::canvasMove(QMouseEvent* event)
 void DocumentWindow::canvasRelease(QMouseEvent* event)
 {
     markRulers(event->position().toPoint());
-    if (event->button() != Qt::LeftButton)
+    if (ignoreMouse_ || event->button() != Qt::LeftButton)
         return;
+    if (swallowRelease_) {
+        swallowRelease_ = false;
+        return;
+    }
     holdTimer_.stop();
     if (editMode() == EditMode::Select) {
         selectRelease(event);
@@ -147,6 +198,11 @@ void DocumentWindow::carryOut(const ToolOutcome& outcome)
         redrawBand();
     requestPage(outcome);
     notePointCount();
+    // Adding points to an item ends without making anything when its points
+    // are dropped (Esc, Backspace) or the mode is left (Ctrl on a press).
+    const bool adding = editMode() == EditMode::AddSplinePoints || editMode() == EditMode::AddCurvePoints;
+    if (extending_ && (!adding || tools_.pointCount() == 0))
+        restoreExtendedItem();
 }
 
 void DocumentWindow::requestPage(const ToolOutcome& outcome)
@@ -162,6 +218,10 @@ void DocumentWindow::requestPage(const ToolOutcome& outcome)
 
 void DocumentWindow::makeItem(const ToolItemRequest& request)
 {
+    if (extending_) {
+        finishAddingPoints(request);
+        return;
+    }
     ItemRecord* item = makeToolItem(items_, request, context_.preferences(), context_.screen());
     repaintBoxes({ item });
     emit historyChanged();
@@ -185,6 +245,14 @@ void DocumentWindow::eraseBand()
         canvasImage_->update(dirty);
 }
 
+void DocumentWindow::repaintUnitArea(PaintRect units)
+{
+    const QRect dirty = toRect(documentpainting::repaintUnits(
+        *canvasBitmap_, items_, context_.screen(), tileX_, tileY_, units, speed_, dragScene_.get()));
+    if (!dirty.isEmpty())
+        canvasImage_->update(dirty);
+}
+
 void DocumentWindow::repaintBoxes(const std::vector<ItemRecord*>& records)
 {
     QRect dirty = band_.erase(*canvasBitmap_);
@@ -197,13 +265,26 @@ void DocumentWindow::repaintBoxes(const std::vector<ItemRecord*>& records)
 
 bool DocumentWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    // Any other key ends a run of nudges; Shift and the like are only held.
+    const bool modifierKey
+        = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+    if (nudgeRun_ && nudgeRun_->key != key && !modifierKey)
+        nudgeRun_.reset();
     const bool commandKey = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (key == Qt::Key_Delete && !commandKey && deleteHoveredGridline())
         return true;
     if (typing_ && !commandKey && typingKey(key))
         return true;
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == Qt::ControlModifier)
+        return pointCommand(key);
     if (commandKey)
         return false;
+    if (editMode() == EditMode::PlacingPaste) {
+        if (key != Qt::Key_Escape)
+            return false;
+        removePasted();
+        return true;
+    }
     std::optional<ToolKey> toolKey;
     switch (key) {
     case Qt::Key_Backspace:
@@ -231,14 +312,19 @@ bool DocumentWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
     }
     if (key == Qt::Key_Delete)
         return eraseSelection();
-    return false;
+    return nudge(key, modifiers);
 }
 
 bool DocumentWindow::character(const QString& text)
 {
     if (!isTypeable(text) || (!typing_ && !tools_.textPending()))
         return false;
-    return typeText(text);
+    // A line feed and the paragraph separator break the line as Enter does.
+    QString typed = text;
+    for (QChar& c : typed)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(kParagraphSeparator))
+            c = QChar(kLineSeparator);
+    return typeText(typed);
 }
 
 // A character typed after the text tool's first point makes the text line;
@@ -258,71 +344,100 @@ bool DocumentWindow::typeText(const QString& text)
         emit historyChanged();
         emit selectionChanged();
     }
+    liftEditedText();
     const PaintRect oldBox = paintBox(*typing_, context_.screen());
+    const int widestBefore = widestTextLine(*typing_, context_.screen());
     std::u16string t = getText(typing_);
     caret_ = std::clamp(caret_, 0, static_cast<int>(t.size()));
     t.insert(static_cast<std::size_t>(caret_), typed);
     caret_ += static_cast<int>(typed.size());
     setText(typing_, t);
-    afterTextChange(oldBox);
+    afterTextChange(oldBox, widestBefore);
     return true;
 }
 
 bool DocumentWindow::typingKey(int key)
 {
-    std::u16string t = getText(typing_);
-    const int length = static_cast<int>(t.size());
-    caret_ = std::clamp(caret_, 0, length);
-    const PaintRect oldBox = paintBox(*typing_, context_.screen());
-    switch (key) {
-    case Qt::Key_Backspace:
-        if (caret_ > 0)
-            t.erase(static_cast<std::size_t>(--caret_), 1);
-        break;
-    case Qt::Key_Delete:
-        if (caret_ < length)
-            t.erase(static_cast<std::size_t>(caret_), 1);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        t.insert(static_cast<std::size_t>(caret_++), 1, kLineSeparator);
-        break;
-    case Qt::Key_Left:
-        caret_ = std::max(0, caret_ - 1);
-        showCaret();
+    if (moveCaret(key))
         return true;
-    case Qt::Key_Right:
-        caret_ = std::min(length, caret_ + 1);
-        showCaret();
-        return true;
-    case Qt::Key_Home:
-        caret_ = 0;
-        showCaret();
-        return true;
-    case Qt::Key_End:
-        caret_ = length;
-        showCaret();
-        return true;
-    case Qt::Key_Escape: {
+    if (key == Qt::Key_Escape) {
+        if (editingInPlace_) {
+            cancelPending();
+            followSelection();
+            return true;
+        }
         endTyping();
         carryOut(tools_.key(ToolKey::Escape));
         return true;
     }
-    default:
-        return false;
-    }
+    const int length = textLength(typing_);
+    caret_ = std::clamp(caret_, 0, length);
+    const bool changes = (key == Qt::Key_Backspace && caret_ > 0) || (key == Qt::Key_Delete && caret_ < length)
+        || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!changes)
+        return key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    liftEditedText();
+    const PaintRect oldBox = paintBox(*typing_, context_.screen());
+    const int widestBefore = widestTextLine(*typing_, context_.screen());
+    std::u16string t = getText(typing_);
+    if (key == Qt::Key_Backspace)
+        t.erase(static_cast<std::size_t>(--caret_), 1);
+    else if (key == Qt::Key_Delete)
+        t.erase(static_cast<std::size_t>(caret_), 1);
+    else
+        t.insert(static_cast<std::size_t>(caret_++), 1, kLineSeparator);
     setText(typing_, t);
-    afterTextChange(oldBox);
+    afterTextChange(oldBox, widestBefore);
     return true;
 }
 
-// Re-anchors the typed line: a line placed by a click has a baseline as
-// long as its widest line, one placed as a box keeps the box's baseline.
-void DocumentWindow::afterTextChange(PaintRect oldBox)
+// The keys that move the caret: by a character, to the ends of its line, a
+// line up or down, to the start of the text or its end.
+bool DocumentWindow::moveCaret(int key)
+{
+    const std::u16string t = getText(typing_);
+    const int length = static_cast<int>(t.size());
+    caret_ = std::clamp(caret_, 0, length);
+    switch (key) {
+    case Qt::Key_Left:
+        caret_ = std::max(0, caret_ - 1);
+        break;
+    case Qt::Key_Right:
+        caret_ = std::min(length, caret_ + 1);
+        break;
+    case Qt::Key_Home:
+        caret_ = textcaret::lineStart(t, caret_);
+        break;
+    case Qt::Key_End:
+        caret_ = textcaret::lineEnd(t, caret_);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        caret_ = textcaret::nextLine(*typing_, caret_, key == Qt::Key_Up ? -1 : 1, context_.screen());
+        break;
+    case Qt::Key_PageUp:
+        caret_ = 0;
+        break;
+    case Qt::Key_PageDown:
+        caret_ = length;
+        break;
+    default:
+        return false;
+    }
+    showCaret();
+    return true;
+}
+
+// Re-anchors the typed line: a new line placed by a click has a baseline as
+// long as its widest line, one placed as a box keeps the box's baseline; an
+// edited line keeps the end its justification holds.
+void DocumentWindow::afterTextChange(PaintRect oldBox, int widestBefore)
 {
     ItemRecord& text = *typing_;
     const ScreenMetrics& screen = context_.screen();
-    if (!tools_.textBoxEnd()) {
+    if (editingInPlace_) {
+        reanchorText(text, widestBefore, screen);
+    } else if (!tools_.textBoxEnd()) {
         const std::u16string_view all = itemText(text);
         int widest = 0;
         for (int k = 1; k <= lineCount(all); ++k)
@@ -373,9 +488,25 @@ void DocumentWindow::blinkCaret()
 void DocumentWindow::endTyping()
 {
     ItemRecord* text = typing_;
+    const bool inPlace = editingInPlace_, lifted = editLifted_;
     typing_ = nullptr;
     caret_ = 0;
+    editingInPlace_ = editLifted_ = false;
     showCaret();
+    if (inPlace) {
+        // A text rubbed out in place is erased within the edit's step, so
+        // that one undo brings it back as it was.
+        if (lifted && textLength(text) == 0) {
+            text->body.kind = kinds::kDropped;
+            text->body.selected = 0;
+            std::u16string().swap(text->text);
+            emit selectionChanged();
+        }
+        if (editMode() == EditMode::TextEditing)
+            tools_.choose(EditMode::Select);
+        refreshHandles();
+        return;
+    }
     // A line typed and then rubbed out again is no item: it goes with its step.
     if (text && textLength(text) == 0) {
         freeItem(items_, text);
@@ -414,6 +545,7 @@ void DocumentWindow::clearUndoHistory()
 
 bool DocumentWindow::eraseSelection()
 {
+    endEditing();
     const EditStep step = eraseSelected(items_, context_.screen());
     if (step.empty())
         return false;

@@ -87,6 +87,7 @@ void DocumentWindow::createControls()
     connect(canvasImage_, &CanvasImage::pressed, this, &DocumentWindow::canvasPress);
     connect(canvasImage_, &CanvasImage::moved, this, &DocumentWindow::canvasMove);
     connect(canvasImage_, &CanvasImage::released, this, &DocumentWindow::canvasRelease);
+    connect(canvasImage_, &CanvasImage::doubleClicked, this, &DocumentWindow::canvasDoubleClick);
     setMouseTracking(true);
     for (QObject* o : { static_cast<QObject*>(this), static_cast<QObject*>(viewPanel_),
              static_cast<QObject*>(anchorStripBackground_) })

@@ -22,6 +22,34 @@ bool SelectionOverlay::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void SelectionOverlay::refresh()
+{
+    const QRegion now = regionOf(provider_());
+    update(shown_ | now);
+    shown_ = now;
+}
+
+void SelectionOverlay::refreshAll()
+{
+    shown_ = regionOf(provider_());
+    update();
+}
+
+QRegion SelectionOverlay::regionOf(const Marks& m) const
+{
+    QRegion region;
+    for (const Handle& h : m.handles)
+        region += handleRect(h, style_).adjusted(-1, -1, 1, 1);
+    const auto addLine = [&region](QPoint a, QPoint b) { region += QRect(a, b).normalized().adjusted(-2, -2, 2, 2); };
+    for (const auto& [centre, dot] : m.dotLines)
+        addLine(centre, dot);
+    if (!m.guide.isNull())
+        addLine(m.guide.p1(), m.guide.p2());
+    if (!m.area.isEmpty())
+        region += m.area.adjusted(-2, -2, 2, 2);
+    return region & rect();
+}
+
 void SelectionOverlay::paintEvent(QPaintEvent*)
 {
     const Marks m = provider_();
@@ -40,6 +68,10 @@ void SelectionOverlay::paintEvent(QPaintEvent*)
             painter.drawEllipse(r);
         else
             painter.drawRect(r);
+    }
+    if (!m.guide.isNull()) {
+        painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
+        painter.drawLine(m.guide);
     }
     if (!m.area.isEmpty()) {
         painter.setBrush(Qt::NoBrush);

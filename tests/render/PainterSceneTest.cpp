@@ -4,11 +4,15 @@
 #include "platform/Bitmap24.h"
 #include "render/CanvasImage.h"
 #include "render/CanvasView.h"
+#include "model/MoveItem.h"
 #include "render/SceneEffectsPass.h"
 #include "render/ScenePainter.h"
+#include "render/SceneSnapshot.h"
+#include "render/ShapeConstruction.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace renderfixture;
@@ -134,35 +138,44 @@ TEST(PainterScene, RepaintWidensToTheItemsItTouches)
 // A repaint after a change leaves exactly the pixels a whole repaint of the
 // changed drawing leaves, in a crowded drawing of flat and shaded shapes,
 // thick lines and text, whichever item changes.
+namespace {
+
+// Sixty items of every kind strewn over the scene, the same ones every time.
+void crowd(Scene& s)
+{
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % std::uint32_t(n));
+    };
+    for (int i = 0; i < 60; ++i) {
+        const QPoint c(next(300), next(200));
+        const int r = 8 + next(30);
+        const std::int32_t colour = next(0xFFFFFF), fill = next(3) ? next(0xFFFFFF) : -2;
+        ItemRecord* item = nullptr;
+        switch (i % 5) {
+        case 0: item = addBox(s.items, c, c + QPoint(r, r / 2), colour); break;
+        case 1: item = addShape(s.items, kinds::kCircle, { c, c + QPoint(r, 0) }, colour, fill); break;
+        case 2: item = addShape(s.items, kinds::kStar, { c, c + QPoint(r, 0), c + QPoint(r / 2, 0) }, colour, fill); break;
+        case 3: item = addLine(s.items, c, c + QPoint(r * 2, r / 3), colour, 0, 1.5); break;
+        default: item = addText(s.items, u"Wg", c, c + QPoint(20, 0), 30, colour); break;
+        }
+        item->body.surface = std::uint8_t(next(3));
+    }
+}
+
+ItemRecord& nth(Scene& s, int n)
+{
+    for (ItemRecord& r : s.items)
+        if (r.body.recordClass == kinds::kClassItem && kinds::isDrawable(r.body.kind) && n-- == 0)
+            return r;
+    throw std::out_of_range("no such item");
+}
+
+} // namespace
+
 TEST(PainterScene, RepaintOfAChangeMatchesAWholeRepaint)
 {
-    const auto crowd = [](Scene& s) {
-        std::uint32_t seed = 12345;
-        const auto next = [&seed](int n) {
-            seed = seed * 1103515245u + 12345u;
-            return int((seed >> 8) % std::uint32_t(n));
-        };
-        for (int i = 0; i < 60; ++i) {
-            const QPoint c(next(300), next(200));
-            const int r = 8 + next(30);
-            const std::int32_t colour = next(0xFFFFFF), fill = next(3) ? next(0xFFFFFF) : -2;
-            ItemRecord* item = nullptr;
-            switch (i % 5) {
-            case 0: item = addBox(s.items, c, c + QPoint(r, r / 2), colour); break;
-            case 1: item = addShape(s.items, kinds::kCircle, { c, c + QPoint(r, 0) }, colour, fill); break;
-            case 2: item = addShape(s.items, kinds::kStar, { c, c + QPoint(r, 0), c + QPoint(r / 2, 0) }, colour, fill); break;
-            case 3: item = addLine(s.items, c, c + QPoint(r * 2, r / 3), colour, 0, 1.5); break;
-            default: item = addText(s.items, u"Wg", c, c + QPoint(20, 0), 30, colour); break;
-            }
-            item->body.surface = std::uint8_t(next(3));
-        }
-    };
-    const auto nth = [](Scene& s, int n) -> ItemRecord& {
-        for (ItemRecord& r : s.items)
-            if (r.body.recordClass == kinds::kClassItem && kinds::isDrawable(r.body.kind) && n-- == 0)
-                return r;
-        throw std::out_of_range("no such item");
-    };
     for (int changed = 0; changed < 60; ++changed) {
         Scene part, whole;
         crowd(part);
@@ -176,6 +189,40 @@ TEST(PainterScene, RepaintOfAChangeMatchesAWholeRepaint)
         repaintArea(part.view, { b.minX - 4, b.minY - 4, b.maxX + 5, b.maxY + 5 });
         repaintCanvasBitmap(whole.view);
         ASSERT_EQ(part.bitmap.image(), whole.bitmap.image()) << "item " << changed;
+    }
+}
+
+// A drag repaints from a snapshot of the drawing taken as it began: the
+// pixels must be those of a repaint that looks everything up, and a snapshot
+// that no longer stands for the drawing must not be used.
+TEST(PainterScene, RepaintFromASnapshotMatchesOneWithout)
+{
+    for (int moved = 0; moved < 60; moved += 7) {
+        for (const bool stale : { false, true }) {
+            Scene withSnapshot, without;
+            std::optional<SceneSnapshot> snapshot;
+            for (Scene* s : { &withSnapshot, &without }) {
+                crowd(*s);
+                repaintCanvasBitmap(s->view);
+                nth(*s, moved).body.selected = 255;
+            }
+            snapshot.emplace(withSnapshot.items, withSnapshot.view.screenMetrics);
+            withSnapshot.view.scene = &*snapshot;
+            PaintRect area;
+            for (Scene* s : { &withSnapshot, &without }) {
+                ItemRecord& item = nth(*s, moved);
+                area = paintBox(item, s->view.screenMetrics);
+                moveItemBy(item, 7, 5, s->view.screenMetrics);
+                if (kinds::isShape(item.body.kind))
+                    shapeBox(item, s->view.screenMetrics);
+                if (stale)
+                    addBox(s->items, { 40, 40 }, { 200, 150 }, 0x00FF00);
+                area.include(paintBox(item, s->view.screenMetrics));
+            }
+            for (Scene* s : { &withSnapshot, &without })
+                repaintArea(s->view, { area.left - 4, area.top - 4, area.right + 5, area.bottom + 5 });
+            ASSERT_EQ(withSnapshot.bitmap.image(), without.bitmap.image()) << "item " << moved << " stale " << stale;
+        }
     }
 }
 

@@ -17,7 +17,7 @@ inline ItemRecord* liveVersion(const ItemList& items, ItemRecord* r)
     while (r && r->body.hidden) {
         ItemRecord* next = nullptr;
         for (ItemRecord& c : items)
-            if (c.body.replacesStep == r->body.stepNumber)
+            if (c.body.replacesStep == r->body.stepNumber && c.body.stepNumber != r->body.stepNumber)
                 next = &c;
         r = next;
     }

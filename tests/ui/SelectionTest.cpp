@@ -1,64 +1,16 @@
 // Selecting and dragging items with the pointer, through real mouse events on
 // the canvas of a document window.
-#include "DocumentWindowFixture.h"
+#include "CanvasEditingFixture.h"
 
-#include "canvas/ToolItems.h"
-#include "canvas/widgets/CanvasImage.h"
+#include "canvas/widgets/SelectionOverlay.h"
 #include "model/History.h"
-#include "model/ItemKinds.h"
-#include "model/ItemRecord.h"
-#include "render/TextRendering.h"
 
-#include <QTest>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
-class Selection : public DocumentWindowFixture {
-protected:
-    void SetUp() override
-    {
-        canvasForNewDrawings(1, 0, 0, 800, 600);
-        w = newWindow(900, 700);
-    }
-
-    ItemRecord* make(std::int32_t kind, std::vector<QPoint> points, int shape = 0)
-    {
-        return makeToolItem(w->items(), { kind, std::move(points), shape }, preferences, context.screen());
-    }
-    ItemRecord* line(QPoint a, QPoint b, double weight = 0.0)
-    {
-        ItemRecord* r = make(kinds::kLine, { a, b });
-        r->body.lineWeight = weight;
-        r->body.direction = -1;
-        return r;
-    }
-    QPoint screen(QPoint doc) const
-    {
-        return { w->docToScreen(doc.x(), w->tileX()), w->docToScreen(doc.y(), w->tileY()) };
-    }
-    QWidget* canvas() const { return w->canvasImage(); }
-    void click(QPoint doc, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::mouseClick(canvas(), Qt::LeftButton, mods, screen(doc));
-    }
-    void drag(QPoint fromDoc, QPoint toDoc, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::mousePress(canvas(), Qt::LeftButton, mods, screen(fromDoc));
-        QTest::mouseMove(canvas(), screen((fromDoc + toDoc) / 2));
-        QTest::mouseMove(canvas(), screen(toDoc));
-        QTest::mouseRelease(canvas(), Qt::LeftButton, mods, screen(toDoc));
-    }
-    // The live copy of an item after edits superseded it.
-    ItemRecord* live(ItemRecord* r) const { return liveVersion(w->items(), r); }
-    bool selected(ItemRecord* r) const { return live(r)->body.selected != 0; }
-    QPoint anchor(ItemRecord* r, int i) const
-    {
-        const PointEntry& p = live(r)->pointList[std::size_t(i)];
-        return { p.x(0), p.y(0) };
-    }
-
-    std::unique_ptr<DocumentWindow> w;
-};
+class Selection : public CanvasEditing {};
 
 TEST_F(Selection, TheNearerOfTwoLinesIsPickedAndOfEqualOnesTheUpper)
 {
@@ -242,6 +194,115 @@ TEST_F(Selection, ALineWithAPresetDirectionKeepsIt)
     // Past the other end the line would point the other way: the end stays.
     drag({ 260, 100 }, { 50, 100 });
     EXPECT_EQ(QPoint(live(r)->body.x2, live(r)->body.y2), QPoint(260, 100));
+}
+
+} // namespace
+
+namespace {
+
+class SelectionHandles : public CanvasEditing {
+protected:
+    // A picture clip placed from a to b (a round one centred on a), with no
+    // picture: it is drawn as its outline.
+    ItemRecord* clip(QPoint a, QPoint b, int shape = 0, double rotation = 0.0)
+    {
+        ItemRecord* c = addNewItem(w->items(), kinds::kClip);
+        c->body.clipShape = shape;
+        c->body.clipRotation = rotation;
+        c->body.x1 = a.x();
+        c->body.y1 = a.y();
+        c->body.x2 = b.x();
+        c->body.y2 = b.y();
+        syncRealCoordinates(c, context.screen());
+        syncExtentFields(c);
+        return c;
+    }
+    Qt::CursorShape cursorAt(QPoint doc)
+    {
+        moveMouse(doc);
+        return canvas()->cursor().shape();
+    }
+};
+
+TEST_F(SelectionHandles, HoverCursorsFollowTheHandleUnderTheMouse)
+{
+    ItemRecord* upright = clip({ 100, 100 }, { 300, 200 });
+    click({ 200, 100 });
+    ASSERT_TRUE(selected(upright));
+    struct Case {
+        QPoint at;
+        Qt::CursorShape shape;
+    };
+    const Case uprightCases[] = { { { 100, 100 }, Qt::SizeFDiagCursor }, { { 300, 200 }, Qt::SizeFDiagCursor },
+        { { 300, 100 }, Qt::SizeBDiagCursor }, { { 100, 200 }, Qt::SizeBDiagCursor },
+        { { 200, 100 }, Qt::SizeVerCursor }, { { 200, 200 }, Qt::SizeVerCursor },
+        { { 300, 150 }, Qt::SizeHorCursor }, { { 100, 150 }, Qt::SizeHorCursor },
+        { { 200, 150 }, Qt::SizeAllCursor }, { { 500, 400 }, Qt::ArrowCursor } };
+    for (const Case& c : uprightCases) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << ", " << c.at.y());
+        EXPECT_EQ(cursorAt(c.at), c.shape);
+    }
+    // A round clip's bottom and top points stretch it upright, its sides across.
+    ItemRecord* round = clip({ 500, 300 }, { 550, 300 }, 2);
+    click({ 550, 300 });
+    ASSERT_TRUE(selected(round));
+    EXPECT_EQ(cursorAt({ 500, 350 }), Qt::SizeVerCursor);
+    EXPECT_EQ(cursorAt({ 450, 300 }), Qt::SizeHorCursor);
+    // With a second item selected, or turned, a clip's handles move it.
+    click({ 200, 100 }, Qt::ShiftModifier);
+    EXPECT_EQ(cursorAt({ 500, 350 }), Qt::SizeAllCursor);
+    ItemRecord* turned = clip({ 100, 400 }, { 300, 500 }, 0, 0.5);
+    // Its top left corner, turned half a radian anticlockwise about the centre.
+    const QPoint corner = QPoint(200, 450) + QPoint(qRound(-100 * std::cos(0.5) - 50 * std::sin(0.5)),
+                                                 qRound(100 * std::sin(0.5) - 50 * std::cos(0.5)));
+    click(corner);
+    ASSERT_TRUE(selected(turned));
+    EXPECT_EQ(cursorAt(corner), Qt::SizeAllCursor);
+}
+
+// A rectangular clip turns about its centre by its clip angle; its upright
+// rectangle must keep its size, or the picture would be stretched.
+TEST_F(SelectionHandles, TurningAClipKeepsItsRectangle)
+{
+    ItemRecord* c = clip({ 100, 100 }, { 300, 200 });
+    click({ 200, 100 });
+    ASSERT_TRUE(selected(c));
+    // The dot stands 40 pixels above the centre; the mouse swings a quarter
+    // turn clockwise.
+    drag({ 200, 110 }, { 240, 150 });
+    ItemRecord* turned = live(c);
+    ASSERT_NE(turned, c);
+    EXPECT_EQ(first(turned), QPoint(100, 100));
+    EXPECT_EQ(second(turned), QPoint(300, 200));
+    EXPECT_NEAR(turned->body.clipRotation, 1.5 * std::numbers::pi, 1e-9);
+}
+
+TEST_F(SelectionHandles, ADraggedEndShowsTheGuideOfItsPresetDirection)
+{
+    ItemRecord* r = line({ 100, 300 }, { 200, 300 });
+    r->body.direction = 45;
+    click({ 150, 300 });
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, screen({ 200, 300 }));
+    QTest::mouseMove(canvas(), screen({ 230, 260 }));
+    const QLine guide = w->selectionOverlay()->marks().guide;
+    ASSERT_FALSE(guide.isNull());
+    // Through the line's first end, rising to the right at 45 degrees.
+    const QPoint start = screen({ 100, 300 });
+    const QPoint a = guide.p1() - start, b = guide.p2() - start;
+    EXPECT_EQ(a.x(), -a.y());
+    EXPECT_EQ(b.x(), -b.y());
+    EXPECT_LT(a.x() * b.x(), 0) << "the guide runs on both sides of the end";
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, screen({ 230, 260 }));
+    EXPECT_TRUE(w->selectionOverlay()->marks().guide.isNull());
+
+    // A line free to turn shows none.
+    ItemRecord* free = line({ 100, 500 }, { 200, 500 });
+    click({ 150, 500 });
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, screen({ 200, 500 }));
+    QTest::mouseMove(canvas(), screen({ 230, 460 }));
+    EXPECT_TRUE(w->selectionOverlay()->marks().guide.isNull());
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, screen({ 230, 460 }));
+    EXPECT_TRUE(selected(free));
 }
 
 } // namespace
