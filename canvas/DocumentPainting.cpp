@@ -65,11 +65,11 @@ PaintRect repaintUnits(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& s
     const PaintRect device { docToScreen(zoom, units.left, tileX) - 1,
         docToScreen(zoom, units.top, tileY) - 1, docToScreen(zoom, units.right, tileX) + 2,
         docToScreen(zoom, units.bottom, tileY) + 2 };
-    return repaintPixels(bitmap, items, screen, tileX, tileY, device, speed);
+    return repaintPixels(bitmap, items, screen, tileX, tileY, device, speed, scene);
 }
 
 PaintRect repaintPixels(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,
-    std::int32_t tileY, PaintRect device, const SpeedSwitches& speed)
+    std::int32_t tileY, PaintRect device, const SpeedSwitches& speed, SceneSnapshot* scene)
 {
     if (device.right <= 0 || device.bottom <= 0 || device.left >= bitmap.width()
         || device.top >= bitmap.height())

@@ -33,7 +33,7 @@ PaintRect repaintUnits(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& s
 // The same for a rectangle of bitmap pixels (right column and bottom row
 // left out), for changes that know where they showed on the screen.
 PaintRect repaintPixels(Bitmap24& bitmap, ItemList& items, const ScreenMetrics& screen, std::int32_t tileX,
-    std::int32_t tileY, PaintRect pixels, const SpeedSwitches& speed = {});
+    std::int32_t tileY, PaintRect pixels, const SpeedSwitches& speed = {}, SceneSnapshot* scene = nullptr);
 // Recomputes the item boxes that repaints rely on, after a drawing was loaded.
 void refreshGeometry(ItemList& items, const ScreenMetrics& screen);
 // Puts back and frees the selection-mark snapshots.
