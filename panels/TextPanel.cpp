@@ -179,7 +179,7 @@ void TextPanel::fillLists()
     fillFontSizes(*size_, p);
     selectNumber(*size_, p.textSize, p.textSizeChoice);
     fillFontWeights(*weight_);
-    fillDirections(*angle_, p.customTextAngles);
+    fillDirections(*angle_, p.customTextAngles, CustomList::TextAngles);
     selectNumber(*angle_, p.textDirection < 0 ? kAnyAngle : p.textAngleTenths / 10.0, p.textAngleChoice);
     fillSurfaces(*surface_);
     selectInt(*surface_, p.textSurface);

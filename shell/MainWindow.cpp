@@ -14,6 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/widgets/OpenRequestMacro.h"
 #include "shell/CommandBar.h"
+#include "shell/CustomizeCommands.h"
 #include "shell/DocumentArea.h"
 #include "shell/FirstRunPage.h"
 #include "shell/FirstTimeSetup.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tavelle"));
     buildLayout();
     wizardWindow_ = new WizardWindow(this);
+    customize_ = new CustomizeCommands(context_, *wizardWindow_, *documentArea_, *sidePanel_, this);
     buildMenus();
     createTimers();
     keyWatcher_ = new KeyWatcher(

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CommandBar;
+class CustomizeCommands;
 class DocumentArea;
 class DocumentWindow;
 class EditorContext;
@@ -55,6 +56,8 @@ public:
     WindowMenu& windowMenu() const { return *windowMenu_; }
     // The host of the wizard-style pages, above this window.
     WizardWindow* wizardWindow() const { return wizardWindow_; }
+    // The customisation dialogs, the colour dialog and the Speed options.
+    CustomizeCommands& customizeCommands() const { return *customize_; }
 
     // Commands, as the menus and buttons run them.
     void fileNew();
@@ -118,6 +121,7 @@ private:
     RecentFilesMenu* recentFiles_ = nullptr;
     WindowMenu* windowMenu_ = nullptr;
     WizardWindow* wizardWindow_ = nullptr;
+    CustomizeCommands* customize_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
 
     QMenu* helpMenu_ = nullptr;
