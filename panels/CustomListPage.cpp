@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kColumnWidth = 190;
@@ -66,6 +68,18 @@ void CustomListPage::addEntryRows()
 {
     for (int i = 0; i < kNamedEntries; ++i)
         entryColumn_->addItem(new QListWidgetItem(entrySample(i), entryName(i)));
+    entryColumn_->setMinimumHeight(
+        entryColumn_->sizeHintForRow(0) * kNamedEntries + 2 * entryColumn_->frameWidth() + 2);
+    // Room for the fields and the longer hints of an entry from the start,
+    // so that clicking one does not squeeze the window.
+    fieldArea_->setVisible(true);
+    const std::vector<HintLine> general = hints_->lines();
+    hints_->setLines(entryHintLines());
+    layout()->invalidate();
+    const QSize fit = sizeHint();
+    setMinimumSize(fit.width(), std::max(fit.height(), heightForWidth(fit.width())));
+    hints_->setLines(general);
+    fieldArea_->setVisible(false);
 }
 
 void CustomListPage::selectEntry(int entry)
@@ -79,10 +93,7 @@ void CustomListPage::selectEntry(int entry)
         loadFields(entry);
     }
     fieldArea_->show();
-    std::vector<HintLine> lines;
-    for (const QString& text : entryHints())
-        lines.push_back(hintLine(text));
-    hints_->setLines(std::move(lines));
+    hints_->setLines(entryHintLines());
 }
 
 void CustomListPage::refreshEntry(int entry)
@@ -133,4 +144,12 @@ void CustomListPage::bindUnits(QComboBox* field, std::function<void(int)> store)
         store(index + 1);
         refreshEntry(current_);
     });
+}
+
+std::vector<HintLine> CustomListPage::entryHintLines() const
+{
+    std::vector<HintLine> lines;
+    for (const QString& text : entryHints())
+        lines.push_back(hintLine(text));
+    return lines;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class HintBox;
+struct HintLine;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -97,6 +98,8 @@ protected:
     virtual std::vector<QString> entryHints() const = 0;
 
 private:
+    std::vector<HintLine> entryHintLines() const;
+
     QListWidget* entryColumn_;
     QWidget* fieldArea_;
     QFormLayout* fields_;

@@ -5,6 +5,9 @@
 #include "settings/Preferences.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -20,12 +23,22 @@ LinePatternsPage::LinePatternsPage(Preferences& preferences, QWidget* parent)
     setObjectName(QStringLiteral("LinePatternsPage"));
     name_ = addTextField(tr("Name"), QStringLiteral("name"));
     units_ = addLengthUnitsField();
+    // Dash and space side by side, six pairs.
+    auto* lengths = new QWidget(fieldArea());
+    auto* grid = new QGridLayout(lengths);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < custPatternRec_t::kLengths; ++i) {
-        QLineEdit* field
-            = addTextField(i % 2 == 0 ? tr("Dash") : tr("Space"), QStringLiteral("length%1").arg(i + 1));
+        auto* field = new QLineEdit(lengths);
+        field->setObjectName(QStringLiteral("length%1").arg(i + 1));
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")));
+        auto* label = new QLabel(i % 2 == 0 ? tr("Dash") : tr("Space"), lengths);
+        label->setBuddy(field);
+        grid->addWidget(label, i / 2, (i % 2) * 2);
+        grid->addWidget(field, i / 2, (i % 2) * 2 + 1);
         lengths_[static_cast<std::size_t>(i)] = field;
         bindText(field, [this, i](const QString& text) { current().texts[static_cast<std::size_t>(i)] = text; });
     }
+    fields()->addRow(lengths);
     addEntryRows();
 
     bindText(name_, [this](const QString& text) { current().name = text; });

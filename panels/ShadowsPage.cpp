@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kMaxPosition = 255;
-constexpr QSize kSampleSize { 120, 72 };
+constexpr QSize kSampleSize { 160, 100 };
 
 QLabel* helpLabel(const QString& text, QWidget* parent)
 {

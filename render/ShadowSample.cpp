@@ -44,6 +44,7 @@ Bitmap24 renderShadowSample(QSize size, int elevation, int fade, int lightness, 
     }
     box->body.lineColor = kBoxColour;
     box->body.fillColor = -2; // filled with its line colour
+    box->body.shapeVariant = kinds::kSolid;
     box->body.shadowElevation = byteOf(elevation);
     box->body.shadowFade = byteOf(fade);
     box->body.shadowLightness = byteOf(lightness);

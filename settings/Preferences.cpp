@@ -111,4 +111,11 @@ void Preferences::setDefaultUnits(int newUnits)
         if (type != designtypes::kDigitalImages)
             pageSetupOf(pageSetups, type).units = newUnits;
     }
+    // The weights and patterns the user has not made yet start in these units.
+    for (custThicknessRec_t& e : customWeights)
+        if (!e.stored)
+            e.units = newUnits;
+    for (custPatternRec_t& e : customPatterns)
+        if (!e.stored)
+            e.units = newUnits;
 }

@@ -113,12 +113,12 @@ void CustomizeCommands::openListPage(CustomList list, const QString& fromList)
     connect(host, &WizardWindow::applyRequested, page, [this, page, list, fromList, host] {
         if (saving_ || host->page() != page)
             return;
-        {
-            const QScopedValueRollback saving(saving_, true);
-            listPageSaved(*page, list);
-        }
+        const QScopedValueRollback saving(saving_, true);
+        listPageSaved(*page, list);
         host->closePage();
         listPageClosed(list, fromList);
+        // After the lists took what was made: a tool default chosen that way is kept too.
+        writePreferences();
     });
     connect(host, &WizardWindow::cancelled, page, [this, page, list, fromList, host] {
         if (host->page() != page)
@@ -130,7 +130,6 @@ void CustomizeCommands::openListPage(CustomList list, const QString& fromList)
 void CustomizeCommands::listPageSaved(CustomListPage& page, CustomList list)
 {
     page.save();
-    writePreferences();
     if (list == CustomList::Shadows)
         lightTimer_.start();
 }
@@ -156,10 +155,10 @@ void CustomizeCommands::chooseColor(const QString& fromList)
         return; // cancelled: the list shows what it showed
     if (chosen && !propertylists::colorListed(p, *chosen))
         addRecentColor(p.recentColors, *chosen);
-    writePreferences();
     PropertyList* target = sidepanelrefill::rebuild(sidePanel_, CustomList::Colors, fromList);
     if (chosen && target && !fromList.isEmpty())
         sidepanelrefill::pickValue(*target, [color = *chosen](const QVariant& v) { return v.toInt() == color; });
+    writePreferences();
 }
 
 void CustomizeCommands::openSpeedPage()

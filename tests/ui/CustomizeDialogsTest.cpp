@@ -111,6 +111,7 @@ TEST_F(CustomizeFixture, LineWeightsTakeQuotesAsInchesAndZeroRemoves)
     EXPECT_EQ(userEntries("weight"), QStringList { "Fine" });
     EXPECT_EQ(list("weight")->currentText(), "Fine");
     EXPECT_NEAR(preferences().lineWeight, 0.79375, 1e-9);
+    EXPECT_NEAR(storedPreferences().lineWeight, 0.79375, 1e-9) << "the tool default is written too";
     EXPECT_EQ(preferences().customWeights[0].lastEdited, 0) << "taken by the list";
 }
 
@@ -324,8 +325,10 @@ TEST_F(CustomizeFixture, ColorDialogColorsJoinTheLists)
     ASSERT_TRUE(QTest::qWaitFor([this] { return preferences().lineColor == 0x123456; }, 2000));
     EXPECT_EQ(list("color")->currentText(), "#563412");
     EXPECT_EQ(preferences().recentColors[0], 0x123456);
-    for (const Preferences& p : { preferences(), storedPreferences() })
+    for (const Preferences& p : { preferences(), storedPreferences() }) {
         EXPECT_EQ(p.dialogColors[3], "#00ff80");
+        EXPECT_EQ(p.lineColor, 0x123456);
+    }
 
     // From the menu: a named colour is not added again, another one is.
     colorDialog.queueAnswer(0xFF0000); // "Blue"
