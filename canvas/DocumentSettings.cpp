@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace documentsettings {
 
 NewDrawingDefaults newDrawingDefaults(const Preferences& p)
@@ -73,6 +75,8 @@ void setUpNewHeader(
     h.showGridY = d.showGridY;
     h.showAnchorsY = d.showAnchorsY;
     h.snapY = d.snapY;
+    // The light the user chose for every drawing lights new ones too.
+    h.lightDirection = static_cast<std::uint8_t>(std::clamp(p.lightDirection, 0, 3));
     switch (d.units) {
     case units::kPixels:
         h.paperWidth = h.paperHeight = 200;

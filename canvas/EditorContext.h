@@ -50,6 +50,8 @@ public:
 
     UserPrompt& prompt() const { return *dialogs_.prompt; }
     FileDialogs& fileDialogs() const { return *dialogs_.fileDialogs; }
+    // Null when this run has no colour dialog.
+    ColorDialog* colorDialog() const { return dialogs_.colorDialog; }
 
     // The tool a new document window starts with.
     EditMode currentTool() const { return currentTool_; }

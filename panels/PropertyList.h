@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/CustomList.h"
+
 #include <QComboBox>
 #include <QVariant>
 
@@ -18,10 +20,14 @@ public:
     // Empties the list, "Customize..." included.
     void clearEntries();
     void addEntry(const QString& caption, const QVariant& value, const QIcon& picture = {});
-    // The "Customize..." entry. It stays disabled while the customisation
-    // dialogs it would open are not part of the program.
-    void addCustomizeEntry();
+    // An entry of the user's list, from its slot (0 .. 11) in that list.
+    void addUserEntry(int slot, const QString& caption, const QVariant& value, const QIcon& picture = {});
+    // The "Customize..." entry, which opens the editor of `list`.
+    void addCustomizeEntry(CustomList list);
     int customizeIndex() const { return customizeIndex_; }
+    CustomList customList() const { return customList_; }
+    // The entry of the user's slot, or -1 when the list does not show it.
+    int indexOfSlot(int slot) const;
 
     QVariant valueAt(int index) const { return itemData(index); }
     QVariant value() const { return currentData(); }
@@ -33,11 +39,29 @@ public:
     // of equal value (a custom weight equal to a built-in one).
     int selectPreferring(int index, const std::function<bool(const QVariant&)>& match);
     void selectNone() { setCurrentIndex(-1); }
+    // Selects the entry and reports it as the user's choice: what a panel
+    // does with an entry just made for it in a customisation dialog.
+    void pick(int index);
 
 signals:
     // The user picked the entry at `index` (never "Customize...").
     void chosen(int index);
+    // The user picked "Customize...". The list shows again what it showed
+    // before, so the panel's value stays.
+    void customizeRequested(CustomList list);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void customizeActivated();
+
     int customizeIndex_ = -1;
+    CustomList customList_ = CustomList::None;
+    // The entry shown before the user opened the list.
+    int shownIndex_ = -1;
+    // Set while keys or the wheel step through the closed list: they pass
+    // over "Customize..." instead of opening a dialog at every step.
+    bool stepping_ = false;
 };

@@ -77,37 +77,7 @@ namespace {
         return pixmap;
     }
 
-    // A horizontal line sample: width in pixels (capped to the picture), dashes
-    // and gaps alternating (empty: solid).
-    QIcon lineSample(int width, const std::vector<int>& dashes, std::int32_t color)
-    {
-        QPixmap pixmap = blankSample();
-        QPainter painter(&pixmap);
-        const int w = std::clamp(width, 1, kSampleHeight - 4);
-        const int top = (kSampleHeight - w) / 2;
-        int x = 2;
-        for (std::size_t i = 0; x < kSampleWidth - 2; ++i) {
-            const int run = dashes.empty() ? kSampleWidth : std::max(1, dashes[i % dashes.size()]);
-            if (i % 2 == 0)
-                painter.fillRect(QRect(x, top, std::min(run, kSampleWidth - 2 - x), w), qColor(color));
-            x += run;
-        }
-        return pixmap;
-    }
 
-    QIcon shadowSample(const ShadowPreset& shadow)
-    {
-        QPixmap pixmap = blankSample();
-        QPainter painter(&pixmap);
-        const int offset = std::clamp(shadow.elevation / 20 + 1, 1, 4);
-        const int grey = std::clamp(255 - 255 * 100 / std::max(1, int(shadow.lightness) + 60), 60, 200);
-        const QRect box(9, 2, 9, 9);
-        painter.fillRect(box.translated(offset, offset), QColor(grey, grey, grey));
-        painter.fillRect(box, Qt::white);
-        painter.setPen(Qt::black);
-        painter.drawRect(box);
-        return pixmap;
-    }
 
     QIcon surfaceSample(bool round)
     {
@@ -152,7 +122,52 @@ namespace {
         return qColor(color).name().toUpper();
     }
 
+    // The stored entries of an angle or size list, valued in degrees or points.
+    void addUserNumbers(PropertyList& list, const custDirectionList_t& entries)
+    {
+        for (int slot = 0; slot < kNamedEntries; ++slot) {
+            const custDirectionRec_t& entry = entries[std::size_t(slot)];
+            if (entry.stored)
+                list.addUserEntry(slot, entry.name, entry.value);
+        }
+    }
+
 } // namespace
+
+QIcon lineSample(int width, const std::vector<int>& dashes, std::int32_t color)
+{
+    QPixmap pixmap = blankSample();
+    QPainter painter(&pixmap);
+    const int w = std::clamp(width, 1, kSampleHeight - 4);
+    const int top = (kSampleHeight - w) / 2;
+    int x = 2;
+    for (std::size_t i = 0; x < kSampleWidth - 2; ++i) {
+        const int run = dashes.empty() ? kSampleWidth : std::max(1, dashes[i % dashes.size()]);
+        if (i % 2 == 0)
+            painter.fillRect(QRect(x, top, std::min(run, kSampleWidth - 2 - x), w), qColor(color));
+        x += run;
+    }
+    return pixmap;
+}
+
+QIcon shadowSample(const ShadowPreset& shadow)
+{
+    QPixmap pixmap = blankSample();
+    QPainter painter(&pixmap);
+    const int offset = std::clamp(shadow.elevation / 20 + 1, 1, 4);
+    const int grey = std::clamp(255 - 255 * 100 / std::max(1, int(shadow.lightness) + 60), 60, 200);
+    const QRect box(9, 2, 9, 9);
+    painter.fillRect(box.translated(offset, offset), QColor(grey, grey, grey));
+    painter.fillRect(box, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawRect(box);
+    return pixmap;
+}
+
+QIcon blankPicture()
+{
+    return QIcon(blankSample());
+}
 
 bool sameValue(double a, double b)
 {
@@ -181,7 +196,7 @@ void fillColors(PropertyList& list, const Preferences& preferences)
 {
     for (const auto& [caption, value] : kColors)
         list.addEntry(PropertyList::tr(caption), value, swatch(value));
-    list.addCustomizeEntry();
+    list.addCustomizeEntry(CustomList::Colors);
     for (std::int32_t color : extraColors(preferences))
         list.addEntry(hexCaption(color), color, swatch(color));
 }
@@ -210,11 +225,13 @@ void fillWeights(PropertyList& list, const Preferences& preferences, std::int32_
     for (const Named& weight : kWeights)
         list.addEntry(PropertyList::tr(weight.caption), weight.value,
             lineSample(weightToPixels(1.0, weight.value, screen), {}, lineColor));
-    list.addCustomizeEntry();
-    for (const custThicknessRec_t& entry : preferences.customWeights)
+    list.addCustomizeEntry(CustomList::Weights);
+    for (int slot = 0; slot < kNamedEntries; ++slot) {
+        const custThicknessRec_t& entry = preferences.customWeights[std::size_t(slot)];
         if (entry.stored)
-            list.addEntry(entry.name, entry.weight,
+            list.addUserEntry(slot, entry.name, entry.weight,
                 lineSample(weightToPixels(1.0, entry.weight, screen), {}, lineColor));
+    }
 }
 
 void fillFrames(PropertyList& list, const Preferences& preferences, std::int32_t frameColor)
@@ -235,7 +252,7 @@ void fillPatterns(PropertyList& list, const Preferences& preferences, std::int32
 {
     for (int i = 0; i < kBuiltInPatterns; ++i)
         list.addEntry(PropertyList::tr(kPatternNames[i]), i, lineSample(2, kPatternPictures[i], lineColor));
-    list.addCustomizeEntry();
+    list.addCustomizeEntry(CustomList::Patterns);
     for (int slot = 0; slot < kNamedEntries; ++slot) {
         const custPatternRec_t& entry = preferences.customPatterns[std::size_t(slot)];
         if (!entry.stored)
@@ -243,18 +260,16 @@ void fillPatterns(PropertyList& list, const Preferences& preferences, std::int32
         std::vector<int> dashes;
         for (int i = 0; i < entry.count; ++i)
             dashes.push_back(std::max(1, int(entry.pixels[std::size_t(i)])));
-        list.addEntry(entry.name, kCustomPattern + slot + 1, lineSample(2, dashes, lineColor));
+        list.addUserEntry(slot, entry.name, kCustomPattern + slot + 1, lineSample(2, dashes, lineColor));
     }
 }
 
-void fillDirections(PropertyList& list, const custDirectionList_t& userAngles)
+void fillDirections(PropertyList& list, const custDirectionList_t& userAngles, CustomList angles)
 {
     for (const Named& direction : kDirections)
         list.addEntry(PropertyList::tr(direction.caption), direction.value);
-    list.addCustomizeEntry();
-    for (const custDirectionRec_t& entry : userAngles)
-        if (entry.stored)
-            list.addEntry(entry.name, entry.value);
+    list.addCustomizeEntry(angles);
+    addUserNumbers(list, userAngles);
 }
 
 int packShadow(const ShadowPreset& shadow)
@@ -273,13 +288,14 @@ void fillShadows(PropertyList& list, const Preferences& preferences)
     for (const ShadowEntry& entry : kShadows)
         list.addEntry(PropertyList::tr(entry.caption), packShadow(entry.shadow),
             entry.shadow == ShadowPreset {} ? QIcon(blankSample()) : shadowSample(entry.shadow));
-    list.addCustomizeEntry();
-    for (const custShadowRec_t& entry : preferences.customShadows) {
+    list.addCustomizeEntry(CustomList::Shadows);
+    for (int slot = 0; slot < kNamedEntries; ++slot) {
+        const custShadowRec_t& entry = preferences.customShadows[std::size_t(slot)];
         if (!entry.showInMenus)
             continue;
         const ShadowPreset shadow { std::uint8_t(std::clamp(entry.elevation, 0, 255)),
             std::uint8_t(std::clamp(entry.fade, 0, 255)), std::uint8_t(std::clamp(entry.lightness, 0, 255)) };
-        list.addEntry(entry.name, packShadow(shadow), shadowSample(shadow));
+        list.addUserEntry(slot, entry.name, packShadow(shadow), shadowSample(shadow));
     }
 }
 
@@ -331,10 +347,8 @@ void fillFontSizes(PropertyList& list, const Preferences& preferences)
 {
     for (int size : kFontSizes)
         list.addEntry(QString::number(size), double(size));
-    list.addCustomizeEntry();
-    for (const custDirectionRec_t& entry : preferences.customFontSizes)
-        if (entry.stored)
-            list.addEntry(entry.name, entry.value);
+    list.addCustomizeEntry(CustomList::FontSizes);
+    addUserNumbers(list, preferences.customFontSizes);
 }
 
 void fillFontWeights(PropertyList& list)

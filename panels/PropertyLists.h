@@ -1,10 +1,13 @@
 #pragma once
 
+#include "panels/CustomList.h"
 #include "settings/Preferences.h"
 
+#include <QIcon>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class PropertyList;
 
@@ -41,8 +44,10 @@ inline constexpr int kCustomPattern = 1000;
 inline constexpr int kBuiltInPatterns = 5;
 void fillPatterns(PropertyList& list, const Preferences& preferences, std::int32_t lineColor);
 
-// "Any angle", the four fixed directions, then the user's line or text angles.
-void fillDirections(PropertyList& list, const custDirectionList_t& userAngles);
+// "Any angle", the four fixed directions, then the user's line or text
+// angles, which "Customize..." edits as `angles`.
+void fillDirections(
+    PropertyList& list, const custDirectionList_t& userAngles, CustomList angles = CustomList::LineAngles);
 
 int packShadow(const ShadowPreset& shadow);
 ShadowPreset unpackShadow(int packed);
@@ -62,6 +67,16 @@ void fillCharSets(PropertyList& list, const QString& family);
 // Sizes in points (double: the user's may have fractions).
 void fillFontSizes(PropertyList& list, const Preferences& preferences);
 void fillFontWeights(PropertyList& list);
+
+// A line's picture in a list: `width` pixels wide (capped to the picture),
+// in dashes and gaps of the given pixel lengths (empty: solid).
+QIcon lineSample(int width, const std::vector<int>& dashes, std::int32_t color);
+
+// The picture of an entry that has nothing to show.
+QIcon blankPicture();
+// A shadow's small picture: a box lifted by the elevation, its shadow
+// lighter with the lightness.
+QIcon shadowSample(const ShadowPreset& shadow);
 
 // Two doubles count as equal within 0.0001.
 bool sameValue(double a, double b);

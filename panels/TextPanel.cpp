@@ -231,7 +231,7 @@ void TextPanel::fillLists()
     fillFontNames(*font_, scalableFontFamilies());
     fillFontSizes(*size_, p);
     fillFontWeights(*weight_);
-    fillDirections(*angle_, p.customTextAngles);
+    fillDirections(*angle_, p.customTextAngles, CustomList::TextAngles);
     fillSurfaces(*surface_);
     fillShadows(*shadow_, p);
     if (itemPage()) {

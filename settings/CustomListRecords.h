@@ -17,6 +17,12 @@ inline QChar entryLetter(int i)
     return QChar(u'A' + i);
 }
 
+// The name entry i has until the user names it: "Weight A", "Size B", ...
+inline QString defaultEntryName(const char* base, int i)
+{
+    return QString::fromLatin1(base) + u' ' + entryLetter(i);
+}
+
 // A named line weight.
 struct custThicknessRec_t {
     double weight = 0.0; // millimetres

@@ -107,3 +107,13 @@ bool convertDirection(custDirectionRec_t& entry)
     entry.value = wrapDegrees(v);
     return true;
 }
+
+bool convertFontSize(custDirectionRec_t& entry)
+{
+    bool ok = false;
+    const int size = entry.text.trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    entry.value = std::abs(static_cast<double>(size));
+    return true;
+}

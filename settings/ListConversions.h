@@ -17,6 +17,11 @@ bool convertWeight(custThicknessRec_t& entry, double pixelsPerMmX);
 bool convertPattern(custPatternRec_t& entry, double pixelsPerMmX);
 
 // An angle in degrees (units 1) or radians (units 2), brought into 0..360;
-// also used for font sizes. False when the text does not read or the units
-// are not 1..2.
+// False when the text does not read or the units are not 1..2.
 bool convertDirection(custDirectionRec_t& entry);
+
+// A font size: a whole number of points, its sign dropped; 0 is a size.
+// False when the text is not a whole number. Sizes are not turned like
+// angles: a typed 400 stays 400 and a stored -14 reads as 14, as the dialog
+// that made it showed it.
+bool convertFontSize(custDirectionRec_t& entry);

@@ -43,7 +43,8 @@ void removeEntryValues(SettingsStore& store, const QString& group, int i)
     store.remove(group, valueName("units", i));
 }
 
-void readDirectionList(custDirectionList_t& list, const SettingsStore& store, const QString& group)
+void readDirectionList(custDirectionList_t& list, const SettingsStore& store, const QString& group,
+    bool (*convert)(custDirectionRec_t&))
 {
     for (int i = 0; i < kNamedEntries; ++i) {
         const auto head = readHead(store, group, i, 1, 2);
@@ -54,7 +55,7 @@ void readDirectionList(custDirectionList_t& list, const SettingsStore& store, co
         entry.name = head->name;
         entry.units = head->units;
         entry.text = *value;
-        if (!convertDirection(entry))
+        if (!convert(entry))
             continue;
         entry.stored = 1;
         list[static_cast<std::size_t>(i)] = entry;
@@ -181,9 +182,9 @@ void writeShadows(const Preferences& preferences, SettingsStore& store)
 
 void readDirectionLists(Preferences& preferences, const SettingsStore& store)
 {
-    readDirectionList(preferences.customLineAngles, store, kCustomDirections);
-    readDirectionList(preferences.customTextAngles, store, kCustomAngles);
-    readDirectionList(preferences.customFontSizes, store, kCustomSizes);
+    readDirectionList(preferences.customLineAngles, store, kCustomDirections, convertDirection);
+    readDirectionList(preferences.customTextAngles, store, kCustomAngles, convertDirection);
+    readDirectionList(preferences.customFontSizes, store, kCustomSizes, convertFontSize);
 }
 
 void writeDirections(const Preferences& preferences, SettingsStore& store)

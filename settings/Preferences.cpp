@@ -25,15 +25,10 @@ defaultsRec_t unitDefaults(const char* gridX, const char* gridY, const char* lef
     return rec;
 }
 
-QString entryName(const char* base, int i)
-{
-    return QString::fromLatin1(base) + u' ' + entryLetter(i);
-}
-
 template <class List> void nameEntries(List& list, const char* base)
 {
     for (int i = 0; i < kNamedEntries; ++i)
-        list[static_cast<std::size_t>(i)].name = entryName(base, i);
+        list[static_cast<std::size_t>(i)].name = defaultEntryName(base, i);
 }
 
 } // namespace
@@ -116,4 +111,11 @@ void Preferences::setDefaultUnits(int newUnits)
         if (type != designtypes::kDigitalImages)
             pageSetupOf(pageSetups, type).units = newUnits;
     }
+    // The weights and patterns the user has not made yet start in these units.
+    for (custThicknessRec_t& e : customWeights)
+        if (!e.stored)
+            e.units = newUnits;
+    for (custPatternRec_t& e : customPatterns)
+        if (!e.stored)
+            e.units = newUnits;
 }

@@ -53,7 +53,8 @@ public:
 
     // Makes `newUnits` (1..3) the default units of new drawings with their
     // pixels per unit, and the units of every page-setup preset except
-    // Digital Images (always pixels). Other codes are ignored.
+    // Digital Images (always pixels) and of the named weights and patterns
+    // not yet stored. Other codes are ignored.
     void setDefaultUnits(int newUnits);
     // Screen pixels per unit (x, y) for units 1..3.
     double pixelsPerUnitX(int forUnits) const;

@@ -15,6 +15,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/widgets/OpenRequestMacro.h"
 #include "shell/CommandBar.h"
+#include "shell/CustomizeCommands.h"
 #include "shell/DocumentArea.h"
 #include "shell/FirstRunPage.h"
 #include "shell/FirstTimeSetup.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     connect(palette, &ToolPalette::pageSetupRequested, this,
         [this] { pageSetup_->openForDocument(activeDocument()); });
     output_ = new OutputCommands(context_, *wizardWindow_, this);
+    customize_ = new CustomizeCommands(context_, *wizardWindow_, *documentArea_, *sidePanel_, this);
     buildMenus();
     createTimers();
     keyWatcher_ = new KeyWatcher(

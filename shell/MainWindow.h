@@ -10,6 +10,7 @@
 #include <vector>
 
 class CommandBar;
+class CustomizeCommands;
 class DocumentArea;
 class DocumentWindow;
 class EditorContext;
@@ -63,6 +64,8 @@ public:
     GridCommands& gridCommands() const { return *gridCommands_; }
     // Print, Print Preview and Export.
     OutputCommands& output() const { return *output_; }
+    // The customisation dialogs, the colour dialog and the Speed options.
+    CustomizeCommands& customizeCommands() const { return *customize_; }
 
     // Commands, as the menus and buttons run them.
     void fileNew();
@@ -143,6 +146,7 @@ private:
     PageSetupCommand* pageSetup_ = nullptr;
     GridCommands* gridCommands_ = nullptr;
     OutputCommands* output_ = nullptr;
+    CustomizeCommands* customize_ = nullptr;
     KeyWatcher* keyWatcher_ = nullptr;
     PictureCommands* pictures_ = nullptr;
 

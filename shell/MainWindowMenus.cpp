@@ -3,6 +3,7 @@
 #include "canvas/EditorContext.h"
 #include "canvas/widgets/DocumentWindow.h"
 #include "shell/CommandBar.h"
+#include "shell/CustomizeCommands.h"
 #include "shell/DocumentArea.h"
 #include "shell/GridCommands.h"
 #include "shell/OutputCommands.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+
+#include <tuple>
 
 namespace {
 
@@ -195,19 +198,25 @@ void MainWindow::buildToolsMenu()
     gridCommands_ = new GridCommands(context_, *this);
     gridCommands_->addToolsMenus(tools);
     gridCommands_->connectFileEntries();
-    addUnavailableEntry(tools, "speed", tr("S&peed..."));
+    connect(addEntry(tools, "speed", tr("S&peed...")), &QAction::triggered, customize_,
+        &CustomizeCommands::openSpeedPage);
 }
 
 void MainWindow::buildCustomizeMenu()
 {
     QMenu* customize = menuBar()->addMenu(tr("&Customize"));
-    addUnavailableEntry(customize, "customizeColors", tr("&Colors..."));
-    addUnavailableEntry(customize, "customizeWeights", tr("Line &Weights..."));
-    addUnavailableEntry(customize, "customizePatterns", tr("Line &Patterns..."));
-    addUnavailableEntry(customize, "customizeAlignments", tr("&Alignments..."));
-    addUnavailableEntry(customize, "customizeSizes", tr("&Font sizes..."));
-    addUnavailableEntry(customize, "customizeAngles", tr("&Text angles..."));
-    addUnavailableEntry(customize, "customizeShadows", tr("&Shadows..."));
+    const std::tuple<const char*, const char*, CustomList> entries[] = {
+        { "customizeColors", "&Colors...", CustomList::Colors },
+        { "customizeWeights", "Line &Weights...", CustomList::Weights },
+        { "customizePatterns", "Line &Patterns...", CustomList::Patterns },
+        { "customizeAlignments", "&Alignments...", CustomList::LineAngles },
+        { "customizeSizes", "&Font sizes...", CustomList::FontSizes },
+        { "customizeAngles", "&Text angles...", CustomList::TextAngles },
+        { "customizeShadows", "&Shadows...", CustomList::Shadows },
+    };
+    for (const auto& [name, caption, list] : entries)
+        connect(addEntry(customize, QString::fromLatin1(name), tr(caption)), &QAction::triggered, customize_,
+            [this, list] { customize_->customize(list); });
 }
 
 void MainWindow::buildHelpMenu()

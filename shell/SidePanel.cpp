@@ -1,5 +1,6 @@
 #include "shell/SidePanel.h"
 
+#include "panels/PropertyList.h"
 #include "panels/ToolPalette.h"
 
 #include <QVBoxLayout>
@@ -39,6 +40,9 @@ bool SidePanel::show(Page page)
         frame_ = nullptr;
     }
     if (next) {
+        for (PropertyList* list : next->findChildren<PropertyList*>())
+            connect(list, &PropertyList::customizeRequested, this,
+                [this, list](CustomList kind) { emit customizeRequested(kind, list->objectName()); });
         toolPalette_->hide();
         frame_ = next;
         layout_->addWidget(frame_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/ToolTable.h"
+#include "panels/CustomList.h"
 
 #include <QWidget>
 
@@ -34,6 +35,10 @@ public:
     // Replaces the page on show; false (and nothing changes) when no panel
     // shows `page`.
     bool show(Page page);
+
+signals:
+    // "Customize..." was picked in the list named `listName` of the frame on show.
+    void customizeRequested(CustomList list, const QString& listName);
 
 private:
     const Panel* panelFor(Page page) const;

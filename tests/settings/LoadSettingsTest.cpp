@@ -230,7 +230,9 @@ TEST(NamedLists, AnglesAndSizesWrapAndCheckUnits)
                        "nameB=Rad\nvalueB=7.5\nunitsB=2\n"
                        "nameC=Bad units\nvalueC=10\nunitsC=3\n"
                        "[CustomDirections]\nnameA=Steep\nvalueA=60\nunitsA=1\n"
-                       "[CustomSizes]\nnameA=Big\nvalueA=48\nunitsA=1\nnameB=Empty\nvalueB= \nunitsB=1\n");
+                       "[CustomSizes]\nnameA=Big\nvalueA=48\nunitsA=1\nnameB=Empty\nvalueB= \nunitsB=1\n"
+                       "nameC=Signed\nvalueC=-14\nunitsC=1\nnameD=Huge\nvalueD=400\nunitsD=1\n"
+                       "nameE=Half\nvalueE=12.5\nunitsE=1\n");
     EXPECT_DOUBLE_EQ(p.customTextAngles[0].value, 270.0);
     EXPECT_NEAR(p.customTextAngles[1].value, 7.5 * 180.0 / std::numbers::pi - 360.0, 1e-9);
     EXPECT_NEAR(p.customTextAngles[1].value, 69.7, 0.05);
@@ -239,6 +241,10 @@ TEST(NamedLists, AnglesAndSizesWrapAndCheckUnits)
     EXPECT_DOUBLE_EQ(p.customFontSizes[0].value, 48.0);
     EXPECT_EQ(p.customFontSizes[1], defaultParams().customFontSizes[1]);
     EXPECT_EQ(p.customFontSizes[1].name, QStringLiteral("Size B"));
+    // Sizes are whole points and are not turned like angles.
+    EXPECT_DOUBLE_EQ(p.customFontSizes[2].value, 14.0);
+    EXPECT_DOUBLE_EQ(p.customFontSizes[3].value, 400.0);
+    EXPECT_EQ(p.customFontSizes[4].stored, 0);
 }
 
 TEST(NamedLists, ShadowsUnpackTheirBytes)

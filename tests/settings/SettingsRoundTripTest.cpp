@@ -46,7 +46,7 @@ Preferences unusualParams()
         e.name = QStringLiteral("Tilted ✓");
         e.text = QStringLiteral("-30");
         e.units = 1;
-        e.stored = convertDirection(e);
+        e.stored = list == &p.customFontSizes ? convertFontSize(e) : convertDirection(e);
     }
 
     for (const std::int32_t c : { 0x0000FF, 0x00FF00, 0xFF0000 })

@@ -5,6 +5,7 @@
 #include "model/DrawingFile.h"
 #include "model/DrawingHeader.h"
 #include "model/ItemList.h"
+#include "platform/ColorDialogScripted.h"
 #include "platform/FileDialogsScripted.h"
 #include "platform/MessageBoxScript.h"
 #include "shell/DocumentArea.h"
@@ -25,8 +26,8 @@
 
 #include <memory>
 
-// A shown main window at 96 dpi with scripted message boxes and file
-// dialogs; its preferences are the built-in ones and are not stored. Its
+// A shown main window at 96 dpi with scripted message boxes, file dialogs
+// and colour dialog; its preferences are the built-in ones and are not stored. Its
 // start-up timer (New after 500 ms) is left alone; tests that open windows
 // do so right away, before it fires.
 class MainWindowFixture : public testing::Test {
@@ -79,6 +80,7 @@ protected:
 
     MessageBoxScript prompt { UserPrompt::Answer::Cancel };
     FileDialogsScripted dialogs;
-    EditorContext context { ScreenMetrics { 96, 96 }, { &prompt, &dialogs } };
+    ColorDialogScripted colorDialog;
+    EditorContext context { ScreenMetrics { 96, 96 }, { &prompt, &dialogs, &colorDialog } };
     std::unique_ptr<MainWindow> window;
 };

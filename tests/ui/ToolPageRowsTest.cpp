@@ -18,10 +18,10 @@ bool entryEnabled(const PropertyList* list, int index)
 
 } // namespace
 
-// Every list with user entries: its built-in entries, a disabled
-// "Customize...", then the user's stored entries in slot order (unstored
-// slots and shadows not shown in menus left out).
-TEST_F(ToolPagesFixture, ListsShowTheUsersEntriesAfterADisabledCustomize)
+// Every list with user entries: its built-in entries, "Customize...", then
+// the user's stored entries in slot order (unstored slots and shadows not
+// shown in menus left out).
+TEST_F(ToolPagesFixture, ListsShowTheUsersEntriesAfterCustomize)
 {
     Preferences& p = preferences();
     p.lineWeight = 2.0; // wide enough for the outline row
@@ -66,7 +66,7 @@ TEST_F(ToolPagesFixture, ListsShowTheUsersEntriesAfterADisabledCustomize)
         ASSERT_NE(l, nullptr);
         ASSERT_EQ(l->customizeIndex(), c.customizeAt);
         EXPECT_EQ(l->itemText(c.customizeAt), "Customize...");
-        EXPECT_FALSE(entryEnabled(l, c.customizeAt));
+        EXPECT_TRUE(entryEnabled(l, c.customizeAt));
         EXPECT_TRUE(entryEnabled(l, 0));
         EXPECT_EQ(captions(l).mid(c.customizeAt + 1), c.userEntries);
     }
