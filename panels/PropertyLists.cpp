@@ -241,11 +241,13 @@ void fillFrames(PropertyList& list, const Preferences& preferences, std::int32_t
         list.addEntry(PropertyList::tr(frame.caption), frame.value,
             frame.value > 0 ? lineSample(weightToPixels(1.0, frame.value, screen), {}, frameColor)
                             : QIcon(blankSample()));
-    list.addCustomizeEntry();
-    for (const custThicknessRec_t& entry : preferences.customWeights)
+    list.addCustomizeEntry(CustomList::Weights);
+    for (int slot = 0; slot < kNamedEntries; ++slot) {
+        const custThicknessRec_t& entry = preferences.customWeights[std::size_t(slot)];
         if (entry.stored)
-            list.addEntry(entry.name, entry.weight,
+            list.addUserEntry(slot, entry.name, entry.weight,
                 lineSample(weightToPixels(1.0, entry.weight, screen), {}, frameColor));
+    }
 }
 
 void fillPatterns(PropertyList& list, const Preferences& preferences, std::int32_t lineColor)
