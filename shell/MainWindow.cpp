@@ -89,6 +89,7 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent)
     wizardWindow_ = new WizardWindow(this);
     pictures_ = new PictureCommands(context_, *documentArea_, *wizardWindow_, this);
     pictures_->setNewDrawing([this] { return openDocument({}); });
+    pictures_->setDrawingFileHandler([this](const QString& path) { return insertDrawingFile(path); });
     pages_->setPictureDialogOpener([this](Page page) { pictures_->openPage(page); });
     pictures_->addClipPage(*sidePanel_, *pages_);
     pageSetup_ = new PageSetupCommand(context_, *wizardWindow_, *documentArea_, this);

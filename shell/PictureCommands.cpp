@@ -120,11 +120,7 @@ void PictureCommands::insertPicture()
 
 bool PictureCommands::insertDrawingFile(const QString& path)
 {
-    if (drawingFile_)
-        return drawingFile_(path);
-    context_.prompt().ask(UserPrompt::Kind::Information,
-        tr("Drawings cannot be inserted into other drawings yet."), UserPrompt::Buttons::Ok);
-    return false;
+    return drawingFile_ && drawingFile_(path);
 }
 
 PictureDialog* PictureCommands::showDialog()

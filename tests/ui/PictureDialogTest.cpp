@@ -1,6 +1,8 @@
 // The picture dialog driven through its buttons, its picture and the keys.
 #include "PictureDialogFixture.h"
 
+#include "fixtures/RenderFixtures.h"
+#include "model/DrawingFile.h"
 #include "panels/HelpPage.h"
 #include "panels/ToolPalette.h"
 #include "panels/ToolPaletteEntry.h"
@@ -376,4 +378,30 @@ TEST_F(PictureDialogFixture, AClipWithLightnessZeroCastsNoShadow)
         QTest::qWait(250); // the inserted clips are painted again with their effects
         EXPECT_EQ(shadowPixels(before) > 0, c.shadow);
     }
+}
+
+TEST_F(PictureDialogFixture, ADrawingFileChosenToInsertIsPastedAndPlacedByAClick)
+{
+    ItemList file;
+    renderfixture::addHeader(file, 400, 300);
+    renderfixture::addLine(file, { 10, 10 }, { 60, 10 });
+    const QString path = testpaths::scratchDir() + "/inserted.tvle";
+    ASSERT_TRUE(writeDrawing(path, file));
+    auto visibleLines = [this] {
+        int n = 0;
+        for (const ItemRecord& r : drawing()->items())
+            n += r.body.kind == kinds::kLine && !r.body.hidden;
+        return n;
+    };
+    const int before = visibleLines();
+
+    dialogs.queueAnswer(path);
+    window->action("insertPicture")->trigger();
+    QTRY_COMPARE(drawing()->editMode(), EditMode::PlacingPaste);
+    EXPECT_EQ(dialog(), nullptr) << "a drawing goes in without the picture dialog";
+    const QPoint at(drawing()->docToScreen(200, drawing()->tileX()), drawing()->docToScreen(150, drawing()->tileY()));
+    QTest::mouseMove(drawing()->canvasImage(), at);
+    QTest::mouseClick(drawing()->canvasImage(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(drawing()->editMode(), EditMode::Select);
+    EXPECT_EQ(visibleLines(), before + 1);
 }
