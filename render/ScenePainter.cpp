@@ -128,7 +128,7 @@ PaintRect deviceImage(const CanvasView& view, const PaintRect& unit)
     const PaintRect u = unit.normalised();
     // The right column and bottom row are excluded from device rectangles.
     return { docToScreen(z, u.left, view.tileX), docToScreen(z, u.top, view.tileY),
-        docToScreen(z, u.right, view.tileX) + 1, docToScreen(z, u.bottom, view.tileY) + 1 };
+        addClamped(docToScreen(z, u.right, view.tileX), 1), addClamped(docToScreen(z, u.bottom, view.tileY), 1) };
 }
 
 // A live record that the painter draws (the grid record, for one, is not).
