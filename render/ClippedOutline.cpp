@@ -276,8 +276,11 @@ private:
 
 QRect visibleArea(int targetWidth, int targetHeight, int penWidth)
 {
-    // A mitred join reaches at most twice half the width from its corner.
-    const int margin = std::max(1, penWidth) + 2;
+    // A mitred join reaches at most twice half the width from its corner. A
+    // damaged weight may ask for a pen wider than any coordinate: the margin
+    // stays where the rectangle's size can still be held.
+    constexpr int kWidestMargin = 1 << 28;
+    const int margin = std::min(std::max(1, penWidth), kWidestMargin) + 2;
     return QRect(-margin, -margin, targetWidth + 2 * margin, targetHeight + 2 * margin);
 }
 
